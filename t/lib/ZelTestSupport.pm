@@ -1,0 +1,47 @@
+package ZelTestSupport;
+
+# Helpers shared by the Perl tests: running a separate perl with the
+# toolkit's build on its path, for what must happen in a fresh process
+# (a boot that fails, a module loaded without the main module).
+
+use strict;
+use warnings;
+use Exporter 'import';
+use File::Temp qw(tempfile);
+use File::Spec;
+use FindBin;
+
+our @EXPORT_OK = qw(run_perl perl_includes);
+
+my $top = File::Spec->rel2abs("$FindBin::Bin/..");
+
+sub perl_includes {
+    return map { "-I$top/$_" } qw(blib/lib blib/arch t/lib build/t/arch);
+}
+
+# run_perl($code, @args) -> ($status, $stdout, $stderr)
+# $status is the wait status: a crash shows as a signal in its low bits.
+sub run_perl {
+    my ($code, @args) = @_;
+    my (undef, $out) = tempfile(UNLINK => 1);
+    my (undef, $err) = tempfile(UNLINK => 1);
+    my $pid = fork // die "fork: $!";
+    if ($pid == 0) {
+        open STDOUT, '>', $out or die;
+        open STDERR, '>', $err or die;
+        exec $^X, perl_includes(), '-e', $code, @args;
+        die "exec: $!";
+    }
+    waitpid $pid, 0;
+    my $status = $?;
+    return ($status, slurp($out), slurp($err));
+}
+
+sub slurp {
+    my ($file) = @_;
+    open my $fh, '<', $file or die "$file: $!";
+    local $/;
+    return scalar <$fh>;
+}
+
+1;
