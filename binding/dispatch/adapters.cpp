@@ -138,29 +138,7 @@ isString(pTHX_ SV *sv, const char *text)
     return SvPOK(sv) && strcmp(SvPVX(sv), text) == 0;
 }
 
-/* The command procedure an adapter entry carries as its client word. */
-Mox_CmdProc *
-entryProc(CV *cv)
-{
-    return (Mox_CmdProc *)CvXSUBANY(cv).any_ptr;
-}
-
-__attribute__((noreturn)) void
-usageError(pTHX_ SV *name, int items, SV **args)
-{
-    LangDumpVec(SvPV_nolen(name), items, args);
-    croak("Usage $widget->%s(...)", SvPV_nolen(name));
-}
-
 } // namespace
-
-/* Every adapter ends alike: the command's values from the first item on. */
-#define ZEL_MARK (PL_stack_base + ax - 1)
-#define ZEL_FINISH(info)                                   \
-    do {                                                   \
-        int count_ = Call_Zel(&(info), items, &ST(0));     \
-        XSRETURN(count_);                                  \
-    } while (0)
 
 /*
  * XStoWidgetMethod --
@@ -173,189 +151,225 @@ extern "C" XSPROTO(XStoWidgetMethod)
 {
     dXSARGS;
     Lang_CmdInfo *info = WindowCommand(items > 0 ? ST(0) : &PL_sv_undef, NULL, 1);
-    items = InsertArg(ZEL_MARK, 1, (SV *)CvXSUBANY(cv).any_ptr);
+    items = InsertArg(PL_stack_base + ax - 1, 1, (SV *)CvXSUBANY(cv).any_ptr);
     int count = Call_Zel(info, items, &ST(0));
     XSRETURN(count);
 }
 
-/* winfo, wm, grab, focus, property: the widget goes behind the
- * subcommand and its option words ("winfo containing -displayof .w 10 20"). */
-extern "C" XSPROTO(XStoSubCmd)
+namespace {
+
+/*
+ * An adapter: where the toolkit object must be among the items, what a
+ * call without it raises, and the rearrangement, which may also settle
+ * the dispatch record's procedure or client data.  A rearrangement gets
+ * the call's items (through ax) and the index of the object among them
+ * (-1 for none), and returns their new count.
+ */
+enum Where { OBJECT_ANYWHERE, OBJECT_FIRST, OBJECT_OPTIONAL };
+enum Failure { USAGE, NOT_A_WINDOW, NOT_AN_OBJECT };
+
+typedef int Rearrange(pTHX_ I32 ax, int items, int index, SV *name,
+                      Lang_CmdInfo *info);
+
+struct Adapter {
+    int wantWindow;
+    Where where;
+    Failure failure;
+    Rearrange *rearrange;
+};
+
+#define ITEM(i) (PL_stack_base[ax + (i)])
+#define MARK_OF(ax) (PL_stack_base + (ax) - 1)
+
+__attribute__((noreturn)) void
+refuse(pTHX_ Failure failure, SV *name, int items, SV **args)
+{
+    const char *first = LangString(items > 0 ? args[0] : NULL);
+    switch (failure) {
+    case NOT_A_WINDOW:
+        croak("%s is not a Zel Window", first);
+    case NOT_AN_OBJECT:
+        croak("Usage $widget->%s(...)\n%s is not a Zel object", SvPV_nolen(name), first);
+    default:
+        LangDumpVec(SvPV_nolen(name), items, args);
+        croak("Usage $widget->%s(...)", SvPV_nolen(name));
+    }
+}
+
+/*
+ * runAdapter --
+ *
+ *	The body of every core command entry: the command name, the dispatch
+ *	record, the rearrangement, the call.  The entry's client word is the
+ *	command procedure.
+ */
+void
+runAdapter(pTHX_ CV *cv, const Adapter *adapter)
 {
     dXSARGS;
     SV *name = NameFromCv(cv);
     Lang_CmdInfo info;
-    int index = FindInterpAndWindow(&info, entryProc(cv), 1, items, &ST(0));
-    if (index < 0) {
-        croak("%s is not a Zel Window", LangString(items > 0 ? ST(0) : NULL));
+    int index = FindInterpAndWindow(&info, (Mox_CmdProc *)CvXSUBANY(cv).any_ptr,
+                                    adapter->wantWindow, items, &ST(0));
+    if ((adapter->where == OBJECT_FIRST && index != 0)
+        || (adapter->where == OBJECT_ANYWHERE && index < 0)) {
+        refuse(aTHX_ adapter->failure, name, items, &ST(0));
     }
+    items = adapter->rearrange(aTHX_ ax, items, index, name, &info);
+    int count = Call_Zel(&info, items, &ST(0));
+    XSRETURN(count);
+}
+
+/* The name takes the first item's place. */
+int
+nameFirst(pTHX_ I32 ax, int items, int index, SV *name, Lang_CmdInfo *info)
+{
+    ITEM(0) = name;
+    return items;
+}
+
+int
+nameInFront(pTHX_ I32 ax, int items, int index, SV *name, Lang_CmdInfo *info)
+{
+    return InsertArg(MARK_OF(ax), 0, name);
+}
+
+/* winfo, wm, grab, focus, property: when the widget is the first item it
+ * moves behind the subcommand and its option words, "winfo containing
+ * -displayof .w 10 20"; a widget found later stays where it is. */
+int
+subCommand(pTHX_ I32 ax, int items, int index, SV *name, Lang_CmdInfo *info)
+{
     if (index == 0) {
-        SV *widget = ST(0);
+        SV *widget = ITEM(0);
         int old = items;
-        items = InsertArg(ZEL_MARK, old, widget);
+        items = InsertArg(MARK_OF(ax), old, widget);
         int place = old == 1 ? 1 : 2;
         for (int i = old - 1; i >= 2; i--) {
-            if (ZelIsOptionLike(aTHX_ ST(i))) {
+            if (ZelIsOptionLike(aTHX_ ITEM(i))) {
                 place = i + 1;
                 break;
             }
-            ST(i + 1) = ST(i);
+            ITEM(i + 1) = ITEM(i);
         }
-        ST(place) = widget;
+        ITEM(place) = widget;
     }
-    ST(0) = name;
-    ZEL_FINISH(info);
+    return nameFirst(aTHX_ ax, items, index, name, info);
+}
+
+/* Where the widget goes again: behind a subcommand word such as forget. */
+int
+behindSubcommand(pTHX_ I32 ax, int items)
+{
+    return items > 1 && isSubcommand(aTHX_ ITEM(1)) ? 2 : 1;
 }
 
 /* pack, place, form: "pack .w -side left", "pack forget .w". */
-extern "C" XSPROTO(XStoGeometry)
+int
+geometry(pTHX_ I32 ax, int items, int index, SV *name, Lang_CmdInfo *info)
 {
-    dXSARGS;
-    SV *name = NameFromCv(cv);
-    Lang_CmdInfo info;
-    if (FindInterpAndWindow(&info, entryProc(cv), 1, items, &ST(0)) != 0) {
-        usageError(aTHX_ name, items, &ST(0));
-    }
-    int place = items > 1 && isSubcommand(aTHX_ ST(1)) ? 2 : 1;
-    items = InsertArg(ZEL_MARK, place, ST(0));
-    ST(0) = name;
-    ZEL_FINISH(info);
-}
-
-/* grid: every item unchanged behind the name. */
-extern "C" XSPROTO(XStoGrid)
-{
-    dXSARGS;
-    SV *name = NameFromCv(cv);
-    Lang_CmdInfo info;
-    FindInterpAndWindow(&info, entryProc(cv), 1, items, &ST(0));
-    items = InsertArg(ZEL_MARK, 0, name);
-    ZEL_FINISH(info);
+    items = InsertArg(MARK_OF(ax), behindSubcommand(aTHX_ ax, items), ITEM(0));
+    return nameFirst(aTHX_ ax, items, index, name, info);
 }
 
 /* clipboard, bell: "bell -displayof .w". */
-extern "C" XSPROTO(XStoDisplayof)
+int
+displayof(pTHX_ I32 ax, int items, int index, SV *name, Lang_CmdInfo *info)
 {
-    dXSARGS;
-    SV *name = NameFromCv(cv);
-    Lang_CmdInfo info;
-    if (FindInterpAndWindow(&info, entryProc(cv), 1, items, &ST(0)) != 0) {
-        usageError(aTHX_ name, items, &ST(0));
-    }
-    SV *widget = ST(0);
-    int place = items > 1 && isSubcommand(aTHX_ ST(1)) ? 2 : 1;
-    InsertArg(ZEL_MARK, place, newSVpvs_flags("-displayof", SVs_TEMP));
-    items = InsertArg(ZEL_MARK, place + 1, widget);
-    ST(0) = name;
-    ZEL_FINISH(info);
+    SV *widget = ITEM(0);
+    int place = behindSubcommand(aTHX_ ax, items);
+    InsertArg(MARK_OF(ax), place, newSVpvs_flags("-displayof", SVs_TEMP));
+    items = InsertArg(MARK_OF(ax), place + 1, widget);
+    return nameFirst(aTHX_ ax, items, index, name, info);
 }
 
-/* bindtags, destroy, raise, lower, selection: "destroy .w". */
-extern "C" XSPROTO(XStoWindowArgs)
+/* bindtags, destroy, raise, lower, selection: "destroy .w"; the package
+ * name as invocant gives way to the command name. */
+int
+windowArgs(pTHX_ I32 ax, int items, int index, SV *name, Lang_CmdInfo *info)
 {
-    dXSARGS;
-    SV *name = NameFromCv(cv);
-    Lang_CmdInfo info;
-    if (FindInterpAndWindow(&info, entryProc(cv), 1, items, &ST(0)) < 0) {
-        usageError(aTHX_ name, items, &ST(0));
+    if (isString(aTHX_ ITEM(0), "Zel")) {
+        return nameFirst(aTHX_ ax, items, index, name, info);
     }
-    if (isString(aTHX_ ST(0), "Zel")) {
-        ST(0) = name;
-    } else {
-        items = InsertArg(ZEL_MARK, 0, name);
-    }
-    ZEL_FINISH(info);
+    return nameInFront(aTHX_ ax, items, index, name, info);
 }
 
 /* option: "option get .w name Class".  The procedure is read from the
- * option-command word at every call. */
-extern "C" XSPROTO(XStoOption)
+ * option-command word at every call, so that it can be replaced. */
+int
+option(pTHX_ I32 ax, int items, int index, SV *name, Lang_CmdInfo *info)
 {
-    dXSARGS;
-    SV *name = NameFromCv(cv);
-    Lang_CmdInfo info;
-    if (FindInterpAndWindow(&info, LangOptionCommand, 1, items, &ST(0)) < 0) {
-        usageError(aTHX_ name, items, &ST(0));
+    info->proc = LangOptionCommand;
+    if (items >= 2 && isString(aTHX_ ITEM(1), "get")) {
+        items = InsertArg(MARK_OF(ax), 2, ITEM(0));
     }
-    if (items >= 2 && isString(aTHX_ ST(1), "get")) {
-        items = InsertArg(ZEL_MARK, 2, ST(0));
-    }
-    ST(0) = name;
-    ZEL_FINISH(info);
+    return nameFirst(aTHX_ ax, items, index, name, info);
 }
 
 /* image: the object goes behind every subcommand that names images. */
-extern "C" XSPROTO(XStoImage)
+int
+image(pTHX_ I32 ax, int items, int index, SV *name, Lang_CmdInfo *info)
 {
-    dXSARGS;
-    SV *name = NameFromCv(cv);
-    Lang_CmdInfo info;
-    if (FindInterpAndWindow(&info, entryProc(cv), 1, items, &ST(0)) < 0) {
-        usageError(aTHX_ name, items, &ST(0));
+    if (items >= 2 && SvPOK(ITEM(1)) && !isString(aTHX_ ITEM(1), "create")
+        && !isString(aTHX_ ITEM(1), "names") && !isString(aTHX_ ITEM(1), "types")) {
+        items = InsertArg(MARK_OF(ax), 2, ITEM(0));
     }
-    if (items >= 2 && SvPOK(ST(1)) && !isString(aTHX_ ST(1), "create")
-        && !isString(aTHX_ ST(1), "names") && !isString(aTHX_ ST(1), "types")) {
-        items = InsertArg(ZEL_MARK, 2, ST(0));
-    }
-    ST(0) = name;
-    ZEL_FINISH(info);
+    return nameFirst(aTHX_ ax, items, index, name, info);
 }
 
-/* Widget-creating commands and the like: the widget only finds the
- * application. */
-extern "C" XSPROTO(XStoCommand)
+/* after: no window; the client data is the one recorded for the command
+ * name with Mox_SetCommandInfo. */
+int
+noWindow(pTHX_ I32 ax, int items, int index, SV *name, Lang_CmdInfo *info)
 {
-    dXSARGS;
-    SV *name = NameFromCv(cv);
-    Lang_CmdInfo info;
-    if (FindInterpAndWindow(&info, entryProc(cv), 1, items, &ST(0)) != 0) {
-        croak("Usage $widget->%s(...)\n%s is not a Zel object", SvPV_nolen(name),
-              LangString(items > 0 ? ST(0) : NULL));
-    }
-    ST(0) = name;
-    ZEL_FINISH(info);
-}
-
-/* after: no window needed; the client data is the one recorded for the
- * command name with Mox_SetCommandInfo. */
-extern "C" XSPROTO(XStoNoWindow)
-{
-    dXSARGS;
-    SV *name = NameFromCv(cv);
-    Lang_CmdInfo info;
-    FindInterpAndWindow(&info, entryProc(cv), 0, items, &ST(0));
-
-    HV *commands = FetchHashEntry(info.interp, "XStoNoWindow", 0, ZEL_CMD_INFO_KEY);
+    HV *commands = FetchHashEntry(info->interp, "XStoNoWindow", 0, ZEL_CMD_INFO_KEY);
     SV **entry = commands == NULL ? NULL
         : hv_fetch(commands, SvPVX(name), (I32)SvCUR(name), 0);
     if (entry != NULL) {
         if (!SvPOK(*entry) || SvCUR(*entry) != sizeof(Mox_CmdInfo)) {
             croak("%s corrupted", ZEL_CMD_INFO_KEY);
         }
-        info.clientData = ((Mox_CmdInfo *)SvPVX(*entry))->clientData;
+        info->clientData = ((Mox_CmdInfo *)SvPVX(*entry))->clientData;
     }
-
-    if (items == 0 || (!sv_isobject(ST(0)) && !isString(aTHX_ ST(0), "Zel"))) {
-        items = InsertArg(ZEL_MARK, 0, name);
-    } else {
-        ST(0) = name;
+    if (items == 0 || (!sv_isobject(ITEM(0)) && !isString(aTHX_ ITEM(0), "Zel"))) {
+        return nameInFront(aTHX_ ax, items, index, name, info);
     }
-    ZEL_FINISH(info);
+    return nameFirst(aTHX_ ax, items, index, name, info);
 }
 
-/* bind: "bind .w <1> cb", or "bind Button <1> cb" for a tag. */
-extern "C" XSPROTO(XStoBind)
+/* bind: "bind .w <1> cb"; with a tag as second word, "bind Button <1> cb". */
+int
+bind(pTHX_ I32 ax, int items, int index, SV *name, Lang_CmdInfo *info)
 {
-    dXSARGS;
-    SV *name = NameFromCv(cv);
-    Lang_CmdInfo info;
-    if (FindInterpAndWindow(&info, entryProc(cv), 1, items, &ST(0)) < 0) {
-        usageError(aTHX_ name, items, &ST(0));
+    if (items < 2 || LangString(ITEM(1))[0] == '<') {
+        return nameInFront(aTHX_ ax, items, index, name, info);
     }
-    if (items < 2 || LangString(ST(1))[0] == '<') {
-        items = InsertArg(ZEL_MARK, 0, name);
-    } else {
-        ST(0) = name;
-    }
-    ZEL_FINISH(info);
+    return nameFirst(aTHX_ ax, items, index, name, info);
 }
+
+const Adapter subCmdAdapter = {1, OBJECT_ANYWHERE, NOT_A_WINDOW, subCommand};
+const Adapter geometryAdapter = {1, OBJECT_FIRST, USAGE, geometry};
+const Adapter gridAdapter = {1, OBJECT_OPTIONAL, USAGE, nameInFront};
+const Adapter displayofAdapter = {1, OBJECT_FIRST, USAGE, displayof};
+const Adapter windowArgsAdapter = {1, OBJECT_ANYWHERE, USAGE, windowArgs};
+const Adapter optionAdapter = {1, OBJECT_ANYWHERE, USAGE, option};
+const Adapter imageAdapter = {1, OBJECT_ANYWHERE, USAGE, image};
+const Adapter commandAdapter = {1, OBJECT_FIRST, NOT_AN_OBJECT, nameFirst};
+const Adapter noWindowAdapter = {0, OBJECT_OPTIONAL, USAGE, noWindow};
+const Adapter bindAdapter = {1, OBJECT_ANYWHERE, USAGE, bind};
+
+} // namespace
+
+#define ZEL_ADAPTER(xsName, adapter) \
+    extern "C" XSPROTO(xsName) { runAdapter(aTHX_ cv, &adapter); }
+
+ZEL_ADAPTER(XStoSubCmd, subCmdAdapter)
+ZEL_ADAPTER(XStoGeometry, geometryAdapter)
+ZEL_ADAPTER(XStoGrid, gridAdapter)
+ZEL_ADAPTER(XStoDisplayof, displayofAdapter)
+ZEL_ADAPTER(XStoWindowArgs, windowArgsAdapter)
+ZEL_ADAPTER(XStoOption, optionAdapter)
+ZEL_ADAPTER(XStoImage, imageAdapter)
+ZEL_ADAPTER(XStoCommand, commandAdapter)
+ZEL_ADAPTER(XStoNoWindow, noWindowAdapter)
+ZEL_ADAPTER(XStoBind, bindAdapter)
