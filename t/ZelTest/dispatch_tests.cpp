@@ -8,7 +8,7 @@
  *	every case.  Windows are bare records with a path and a main-window
  *	record, which is all the binding layer reads of them.
  */
-#include "zeltest.h"
+#include "test_args.h"
 #include "zel/cmdinfo.h"
 #include "zel/window.h"
 
@@ -16,13 +16,6 @@
 #include <string.h>
 
 namespace {
-
-/* What the probe did, for the tests to read: @ZelTest::log. */
-void
-logLine(pTHX_ SV *line)
-{
-    av_push(get_av("ZelTest::log", GV_ADD), line);
-}
 
 void
 appendArgv(Mox_Interp *interp, int argc, Arg *argv)
@@ -127,16 +120,7 @@ widgetDeleted(ClientData clientData)
 {
     dTHX;
     Zel_Window *window = (Zel_Window *)clientData;
-    logLine(aTHX_ newSVpvf("deleted %s", window->path));
-}
-
-Mox_Interp *
-interpOf(pTHX_ SV *ref)
-{
-    if (!SvROK(ref) || SvTYPE(SvRV(ref)) != SVt_PVHV) {
-        croak("not an interpreter record");
-    }
-    return (Mox_Interp *)SvRV(ref);
+    zelTestLog(aTHX_ newSVpvf("deleted %s", window->path));
 }
 
 SV *
@@ -190,7 +174,7 @@ static void
 makeProbe(pTHX_ I32 ax, int items, int widget)
 {
     if (items < 2 || items > 3) croak("Usage: ZelTest::make_*(interp, name, [class])");
-    Mox_Interp *interp = interpOf(aTHX_ ST(0));
+    Mox_Interp *interp = zelTestInterp(aTHX_ ST(0));
     const char *name = SvPV_nolen(ST(1));
     if (widget) {
         Zel_Window *window = newWindow(interp, name);
@@ -257,7 +241,7 @@ ZELTEST_XS(create_failing)
     Lang_CmdInfo info;
     memset(&info, 0, sizeof(info));
     info.proc = failingCreator;
-    info.interp = interpOf(aTHX_ ST(0));
+    info.interp = zelTestInterp(aTHX_ ST(0));
     if (items == 2) {
         XPUSHs(&PL_sv_undef);
         PUTBACK;
@@ -309,5 +293,5 @@ ZELTEST_XS(set_command_info)
     memset(&record, 0, sizeof(record));
     record.proc = argvCommand;
     record.clientData = strdup(SvPV_nolen(ST(2)));
-    XSRETURN_IV(Mox_SetCommandInfo(interpOf(aTHX_ ST(0)), SvPV_nolen(ST(1)), &record));
+    XSRETURN_IV(Mox_SetCommandInfo(zelTestInterp(aTHX_ ST(0)), SvPV_nolen(ST(1)), &record));
 }
