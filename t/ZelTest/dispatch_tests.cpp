@@ -90,6 +90,12 @@ argvCommand(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
     return 0;
 }
 
+int
+quietCommand(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
+{
+    return 0;
+}
+
 /* The same, followed by its client data, a text or "(null)". */
 int
 argvClientCommand(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
@@ -251,19 +257,32 @@ ZELTEST_XS(create_failing)
     XSRETURN(count);
 }
 
-/* ZelTest::adapter_command(name, \&core_entry, [show client]): defines
- * the Perl function name on the body that the core entry runs (call the
- * entry once first), with an argv command as client word; with show
- * client, one that also answers its client data as a text. */
+/* ZelTest::adapter_command(name, \&core_entry, [kind]): defines the Perl
+ * function name on the body that the core entry runs (call the entry
+ * once first).  Its command answers its argument vector ("argv", the
+ * default), that followed by its client data as a text ("client"), or
+ * nothing ("quiet"). */
 ZELTEST_XS(adapter_command)
 {
     dXSARGS;
     if (items < 2 || items > 3 || !SvROK(ST(1)) || SvTYPE(SvRV(ST(1))) != SVt_PVCV)
-        croak("Usage: ZelTest::adapter_command(name, \\&core_entry, [show client])");
+        croak("Usage: ZelTest::adapter_command(name, \\&core_entry, [kind])");
+    const char *kind = items > 2 ? SvPV_nolen(ST(2)) : "argv";
+    Mox_CmdProc *proc = strcmp(kind, "client") == 0 ? argvClientCommand
+                      : strcmp(kind, "quiet") == 0  ? quietCommand
+                                                    : argvCommand;
     CV *entry = (CV *)SvRV(ST(1));
     CV *defined = newXS(SvPV_nolen(ST(0)), CvXSUB(entry), "ZelTest");
-    int showClient = items > 2 && SvTRUE(ST(2));
-    CvXSUBANY(defined).any_ptr = (void *)(showClient ? argvClientCommand : argvCommand);
+    CvXSUBANY(defined).any_ptr = (void *)proc;
+    XSRETURN_EMPTY;
+}
+
+/* ZelTest::nothing(...): an XS function that does nothing, the yardstick
+ * of the dispatch benchmark. */
+ZELTEST_XS(nothing)
+{
+    dXSARGS;
+    PERL_UNUSED_VAR(items);
     XSRETURN_EMPTY;
 }
 
