@@ -299,7 +299,7 @@ DispatchUnmasked(XEvent *eventPtr, Zel_Window *winPtr)
                 || eventPtr->xclient.message_type
                     == Zel_InternAtom(winPtr, "_MOTIF_WM_MESSAGES")) {
             ZelWmProtocolEventProc(winPtr, eventPtr);
-        } else if (winPtr->mainRec != NULL) {
+        } else if (winPtr->mainRec != NULL && LangClientMessage != NULL) {
             LangClientMessage(winPtr->mainRec->interp, winPtr, eventPtr);
         }
         break;

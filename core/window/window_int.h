@@ -10,7 +10,9 @@
 #define ZEL_CORE_WINDOW_INT_H
 
 #include "binding/zelperl.h"
+#include "binding/interp/interp.h"
 #include "zel/api.h"
+#include "zel/internal/zelmain.h"
 #include "zel/notifier.h"
 #include "zel/window.h"
 
@@ -46,17 +48,11 @@ ZelTopLevelOf(Zel_Window *winPtr)
     return winPtr;
 }
 
-/*
- * The binding layer's side of a window's life: the interpreter learns of
- * its main window, forgets the widget object of a destroyed window, and
- * delivers client messages to Perl.
- */
-extern "C" void SetInterpMainWindow(Mox_Interp *interp, Zel_Window *winPtr)
-    __attribute__((weak));
-extern "C" void UnsetInterpMainWindow(Mox_Interp *interp, Zel_Window *winPtr)
-    __attribute__((weak));
+/* The binding layer detaches the widget object of a destroyed window. */
 extern "C" void LangDeleteObjectEntry(Mox_Interp *interp, Zel_Window *winPtr)
     __attribute__((weak));
+
+/* Perl has not been told yet how to deliver client messages. */
 extern "C" void LangClientMessage(Mox_Interp *interp, Zel_Window *winPtr,
                                   XEvent *eventPtr) __attribute__((weak));
 
