@@ -383,7 +383,7 @@ ZELTEST_XS(main_loop)
 }
 
 /* Window operations: ZelTest::map(win), unmap, make_exist,
- * move(win, x, y), resize(win, w, h). */
+ * move(win, x, y), resize(win, w, h), border(win, width). */
 ZELTEST_XS(map)
 {
     dXSARGS;
@@ -421,6 +421,14 @@ ZELTEST_XS(resize)
     dXSARGS;
     if (items != 3) croak("Usage: ZelTest::resize(win, width, height)");
     Zel_ResizeWindow(windowArg(aTHX_ ST(0)), (int)SvIV(ST(1)), (int)SvIV(ST(2)));
+    XSRETURN_EMPTY;
+}
+
+ZELTEST_XS(border)
+{
+    dXSARGS;
+    if (items != 2) croak("Usage: ZelTest::border(win, width)");
+    Zel_SetWindowBorderWidth(windowArg(aTHX_ ST(0)), (int)SvIV(ST(1)));
     XSRETURN_EMPTY;
 }
 
