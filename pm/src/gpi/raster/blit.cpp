@@ -4,6 +4,11 @@
  *	Bit-block transfers: bitwise on the pixel values (24-bit colours, or
  *	palette indices), clipped to the target's clip region.
  */
+/* The pel loops are the stand-in's hot path; let GCC vectorise them. */
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("tree-vectorize")
+#endif
+
 #include <string.h>
 
 #include <algorithm>
