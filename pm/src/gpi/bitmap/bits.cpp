@@ -92,7 +92,7 @@ uint32_t DataPel(const BitsFormat &f, const uint8_t *row, int64_t x, const PS *p
 
 /* The rows [scanStart, scanStart + scans) counted from the bottom that
  * both the bitmap and the data have. */
-LONG ClipScans(const Surface &s, const BitsFormat &f, LONG scanStart, LONG scans)
+static LONG ClipScans(const Surface &s, const BitsFormat &f, LONG scanStart, LONG scans)
 {
     if (scanStart < 0 || scans < 0 || scanStart >= s.height)
         return 0;
