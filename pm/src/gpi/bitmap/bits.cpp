@@ -155,7 +155,8 @@ LONG GpiQueryBitmapBits(HPS hps, LONG lScanStart, LONG lScans, PBYTE pbBuffer,
     BitsFormat f;
     if (!bm || !ReadFormat(pbmiInfoTable, &f))
         return GPI_ALTERROR;
-    if (!pbBuffer || (f.bitCount != 1 && f.bitCount != 8 && f.bitCount != 24))
+    bool indices = PaletteDevice() || bm->surf.Mono(); /* 8 bits read back raw pels */
+    if (!pbBuffer || (f.bitCount != 1 && f.bitCount != 24 && !(f.bitCount == 8 && indices)))
         return Fail(PMERR_INV_GPI_PARM, GPI_ALTERROR);
     Surface &s = bm->surf;
     LONG n = ClipScans(s, f, lScanStart, lScans);
@@ -194,7 +195,9 @@ LONG GpiDrawBits(HPS hps, PVOID pBits, PBITMAPINFO2 pbmiInfoTable, LONG lCount,
         return GPI_ERROR;
     if (!pBits || lCount != 4 || !aptlPoints || lRop < 0 || lRop > 0xFF)
         return Fail(PMERR_INV_GPI_PARM, GPI_ERROR);
-    const POINTL *p = aptlPoints;
+    POINTL p[4];
+    for (int i = 0; i < 4; i++)
+        p[i] = {ClampCoord(aptlPoints[i].x), ClampCoord(aptlPoints[i].y)};
     Target t;
     if (!t.Open(ps))
         return GPI_OK;

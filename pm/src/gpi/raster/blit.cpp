@@ -43,7 +43,7 @@ const Surface *Snapshot(const Surface *src, const Surface *dst, int64_t *scol, i
 {
     if (src != dst)
         return src;
-    if (!tmp->Resize((int)sw, (int)sh, src->mask))
+    if (sw > INT32_MAX || sh > INT32_MAX || !tmp->Resize((int)sw, (int)sh, src->mask))
         return nullptr;
     for (int64_t r = 0; r < sh; r++) {
         int64_t y = *srow + r;
