@@ -119,13 +119,19 @@ using namespace pm::gfx;
 
 namespace {
 
-Bitmap *BitmapOf(HPS hps, PS **psOut)
+/* The bitmap of a PS and the format of data for it; null (with the error
+ * recorded) when either is missing. */
+Bitmap *ScansTarget(HPS hps, PBYTE buffer, PBITMAPINFO2 info, PS **psOut, BitsFormat *f)
 {
     PS *ps = LookupPS(hps);
     if (!ps)
         return nullptr;
     if (!ps->bitmap)
         return Fail(PMERR_INV_HBITMAP, (Bitmap *)nullptr);
+    if (!ReadFormat(info, f))
+        return nullptr;
+    if (!buffer)
+        return Fail(PMERR_INV_GPI_PARM, (Bitmap *)nullptr);
     *psOut = ps;
     return ps->bitmap;
 }
@@ -138,12 +144,10 @@ LONG GpiSetBitmapBits(HPS hps, LONG lScanStart, LONG lScans, PBYTE pbBuffer,
                       PBITMAPINFO2 pbmiInfoTable)
 {
     PS *ps;
-    Bitmap *bm = BitmapOf(hps, &ps);
     BitsFormat f;
-    if (!bm || !ReadFormat(pbmiInfoTable, &f))
+    Bitmap *bm = ScansTarget(hps, pbBuffer, pbmiInfoTable, &ps, &f);
+    if (!bm)
         return GPI_ALTERROR;
-    if (!pbBuffer)
-        return Fail(PMERR_INV_GPI_PARM, GPI_ALTERROR);
     return WriteScans(ps, bm->surf, lScanStart, lScans, pbBuffer, f);
 }
 
@@ -151,12 +155,12 @@ LONG GpiQueryBitmapBits(HPS hps, LONG lScanStart, LONG lScans, PBYTE pbBuffer,
                         PBITMAPINFO2 pbmiInfoTable)
 {
     PS *ps;
-    Bitmap *bm = BitmapOf(hps, &ps);
     BitsFormat f;
-    if (!bm || !ReadFormat(pbmiInfoTable, &f))
+    Bitmap *bm = ScansTarget(hps, pbBuffer, pbmiInfoTable, &ps, &f);
+    if (!bm)
         return GPI_ALTERROR;
     bool indices = PaletteDevice() || bm->surf.Mono(); /* 8 bits read back raw pels */
-    if (!pbBuffer || (f.bitCount != 1 && f.bitCount != 24 && !(f.bitCount == 8 && indices)))
+    if ((f.bitCount != 1 && f.bitCount != 24 && !(f.bitCount == 8 && indices)))
         return Fail(PMERR_INV_GPI_PARM, GPI_ALTERROR);
     Surface &s = bm->surf;
     LONG n = ClipScans(s, f, lScanStart, lScans);
