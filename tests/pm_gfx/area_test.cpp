@@ -5,6 +5,8 @@
  *	bitmap patterns at their reference point, polygon fill rules, and
  *	pie and chord arcs as the port builds them.
  */
+#include <limits.h>
+
 #include <vector>
 
 #include "gfx_fixture.h"
@@ -43,6 +45,23 @@ TEST_F(AreaTest, FillRectCoversItsRowsAfterTheFlip)
                     << "rect " << c.rc.xLeft << "," << c.rc.yBottom << " pel " << x << "," << row;
             }
     }
+}
+
+/* Coordinates at the ends of LONG are cut to the drawable, not wrapped. */
+TEST_F(AreaTest, ExtremeCoordinatesAreCut)
+{
+    MemPS m(6, 5);
+    m.Fill(kPaper);
+    RECTL huge = {LONG_MIN, LONG_MIN, LONG_MAX, LONG_MAX};
+    ASSERT_TRUE(WinFillRect(m.ps, &huge, kInk));
+    EXPECT_EQ(m.At(0, 0), kInk);
+    EXPECT_EQ(m.At(5, 4), kInk);
+    m.Fill(0);
+    POINTL p[3] = {{LONG_MIN, 0}, {LONG_MAX, 2}, {0, 0}};
+    EXPECT_EQ(GpiBitBlt(m.ps, 0, 3, p, ROP_ONE, 0), GPI_OK);
+    EXPECT_EQ(m.At(0, 3), 0xFFFFFF);
+    EXPECT_EQ(m.At(5, 4), 0xFFFFFF);
+    EXPECT_EQ(m.At(5, 2), 0);
 }
 
 /* Every mix combines the fill colour S with the pel D bit by bit, as
