@@ -8,6 +8,8 @@
  */
 #include "os2/zelos2.h"
 
+#include "pm/bsedos.h"
+
 #include <stdlib.h>
 #include <string.h>
 

@@ -10,6 +10,8 @@
  */
 #include "os2/zelos2.h"
 
+#include "pm/bsedos.h"
+
 #include <link.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -215,7 +217,10 @@ loadedAsModule(void)
 __attribute__((constructor)) static void
 ZelOS2Load(void)
 {
-    if (loadedAsModule()) ZelOS2DllInitTerm(DosQueryOwnModule(), kLoad);
+    if (!loadedAsModule()) return;
+    HMODULE module = NULLHANDLE;
+    DosQueryModuleHandle("zelmain", &module);
+    ZelOS2DllInitTerm(module, kLoad);
 }
 
 __attribute__((destructor)) static void

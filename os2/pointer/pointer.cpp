@@ -33,7 +33,7 @@ struct PointerState {
     HWND lastHwnd;           /* the platform window found there */
     Zel_Window *pointerWin;  /* the toolkit window the pointer is in */
     bool pollPending;
-    Mox_TimerToken pollTimer;
+    int pollTimer;
 };
 
 PointerState ptr;

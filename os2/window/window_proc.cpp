@@ -14,6 +14,9 @@ PFNWP zelOS2OldFrameProc;
 
 namespace {
 
+/* WM_CALCVALIDRECTS: redraw the whole frame. */
+const LONG kRedraw = 0x10;
+
 /* Set while a frame answers WM_QUERYTRACKINFO: the platform's tracking
  * loop then runs inside ours, and messages reaching the frame meanwhile
  * first let the toolkit serve what it has queued. */
@@ -146,7 +149,7 @@ ZelOS2FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         ZelOS2WindowDestroyed(hwnd);
         return 0;
     case WM_CALCVALIDRECTS:
-        return (MRESULT)CVR_REDRAW;
+        return (MRESULT)kRedraw;
     case WM_SETFOCUS:
         if (SHORT1FROMMP(mp2) == 1) realizeOwnPalette(hwnd);
         ZelOS2TranslateEvent(hwnd, msg, mp1, mp2);
