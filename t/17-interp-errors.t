@@ -86,7 +86,6 @@ sub Zel::Error { push @calls, [@_]; $error_action->(@_) }
     is($interp->{_PendingErrors_}[0][1], $main, 'the main window is the object');
     is_deeply([@{ $interp->{_PendingErrors_}[0] }[0, 2]], ['Zel::Error', 'failure'],
         'with the method and the message');
-    %$interp = ();
 }
 
 # A failing report is a warning and the next still runs; a break drops the

@@ -47,7 +47,7 @@ is_deeply([ZelTest::get_boolean('x', 'null')], [0, 0], 'Mox_GetBoolean of no val
 
 # Doubles: Perl's conversion, never a failure.
 {
-    no warnings 'numeric';
+    no warnings qw(numeric uninitialized);
     is_deeply([ZelTest::get_double('2.5')], [0, 2.5], 'Mox_GetDouble of a numeric string');
     is_deeply([ZelTest::get_double('abc')], [0, 0], 'Mox_GetDouble of abc gives 0, status 0');
     is_deeply([ZelTest::get_double(undef)], [0, 0], 'Mox_GetDouble of undef gives 0');

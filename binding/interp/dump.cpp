@@ -122,10 +122,13 @@ extern "C" void
 LangDumpArg(SV *value)
 {
     dTHX;
+    /* Taken first: rendering a number caches its text in the value. */
+    const char *type = typeName(value);
+    unsigned long flags = (unsigned long)SvFLAGS(value);
     SV *rendering = newSVpvs("");
     LangDumpValue(rendering, value, 1);
-    fprintf(stderr, "%p %4s f=%08lx %s\n", (void *)value, typeName(value),
-            (unsigned long)SvFLAGS(value), SvPV_nolen(rendering));
+    fprintf(stderr, "%p %4s f=%08lx %s\n", (void *)value, type, flags,
+            SvPV_nolen(rendering));
     SvREFCNT_dec(rendering);
 }
 
