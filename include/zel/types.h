@@ -151,12 +151,6 @@ typedef char *Mox_VarTraceProc(ClientData clientData, Mox_Interp *interp,
 typedef void XSUBProc(PerlInterpreter *perl, CV *cv);
 
 /*
- * The notifier's replaceable wait: the number of watched descriptor bits,
- * the three descriptor masks one after the other, the block time or null.
- */
-typedef int Mox_WaitHook(int numFdBits, int *readyMasks, Mox_Time *blockTime);
-
-/*
  * Procedure types of the toolkit core.
  */
 typedef void Zel_EventProc(ClientData clientData, XEvent *eventPtr);
