@@ -107,7 +107,7 @@ like($@, qr/^Usage \$widget->label\(\.\.\.\)\n\.l is not a Zel object at /,
      'a creating command needs the widget first');
 
 # after takes its client data from the record of its command name.
-ZelTest::adapter_command('ZelTestClient::after', \&Zel::after, 1);
+ZelTest::adapter_command('ZelTestClient::after', \&Zel::after, 'client');
 @Zel::ProbeC::ISA = ('ZelTestClient');
 my $c = ZelTest::make_object($ip, '.c', 'Zel::ProbeC');
 is(join(' ', $c->after(5)), 'after 5 (null)', 'no command record: no client data');

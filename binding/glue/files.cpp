@@ -92,10 +92,16 @@ Mox_GetOpenFile(Mox_Interp *interp, Arg handle, int forWriting, int checkUsage,
                 ClientData *streamPtr)
 {
     dTHX;
-    static CV *getFile;
+    /* The glob is looked up once; its function is read at every call, so
+     * that a redefinition is seen and a freed one never called. */
+    static GV *getFileGlob;
     *streamPtr = NULL;
-    if (getFile == NULL) {
-        getFile = get_cv("Zel::GetFILE", 0);
+    if (getFileGlob == NULL) {
+        getFileGlob = (GV *)SvREFCNT_inc(gv_fetchpvs("Zel::GetFILE", GV_ADD, SVt_PVCV));
+    }
+    CV *getFile = GvCV(getFileGlob);
+    if (getFile != NULL && !CvROOT(getFile) && !CvISXSUB(getFile)) {
+        getFile = NULL;
     }
 
     int status = 0;

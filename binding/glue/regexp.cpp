@@ -13,8 +13,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-/* The compiled pattern, and the subject its last match was made on: the
- * engine records group positions as offsets from the subject's start. */
+/* The compiled pattern, and the subject of its last successful match
+ * (null when there is none): the engine records group positions as
+ * offsets from the subject's start. */
 struct Lang_RegExp_ {
     REGEXP *rx;
     const char *subject;
@@ -139,11 +140,15 @@ Lang_RegExpExec(Mox_Interp *interp, Lang_RegExp re, const char *string,
 {
     dTHX;
     Exec e = {re->rx, string, start, 0};
+    re->subject = NULL;
     if (protectedCall(aTHX_ interp, exec, &e) != 0) {
         return -1;
     }
+    if (e.matched == 0) {
+        return 0;
+    }
     re->subject = start;
-    return e.matched != 0;
+    return 1;
 }
 
 extern "C" void

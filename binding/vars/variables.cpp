@@ -92,7 +92,7 @@ Mox_SetVarArg(Mox_Interp *interp, Var var, Arg value)
     dTHX;
     sv_setsv(var, value ? value : &PL_sv_undef);
     SvSETMAGIC(var);
-    return SvPV_nolen(var);
+    return LangString(var);
 }
 
 extern "C" void

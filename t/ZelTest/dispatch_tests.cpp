@@ -8,7 +8,7 @@
  *	every case.  Windows are bare records with a path and a main-window
  *	record, which is all the binding layer reads of them.
  */
-#include "zeltest.h"
+#include "test_args.h"
 #include "zel/cmdinfo.h"
 #include "zel/window.h"
 
@@ -16,13 +16,6 @@
 #include <string.h>
 
 namespace {
-
-/* What the probe did, for the tests to read: @ZelTest::log. */
-void
-logLine(pTHX_ SV *line)
-{
-    av_push(get_av("ZelTest::log", GV_ADD), line);
-}
 
 void
 appendArgv(Mox_Interp *interp, int argc, Arg *argv)
@@ -97,6 +90,12 @@ argvCommand(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
     return 0;
 }
 
+int
+quietCommand(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
+{
+    return 0;
+}
+
 /* The same, followed by its client data, a text or "(null)". */
 int
 argvClientCommand(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
@@ -127,16 +126,7 @@ widgetDeleted(ClientData clientData)
 {
     dTHX;
     Zel_Window *window = (Zel_Window *)clientData;
-    logLine(aTHX_ newSVpvf("deleted %s", window->path));
-}
-
-Mox_Interp *
-interpOf(pTHX_ SV *ref)
-{
-    if (!SvROK(ref) || SvTYPE(SvRV(ref)) != SVt_PVHV) {
-        croak("not an interpreter record");
-    }
-    return (Mox_Interp *)SvRV(ref);
+    zelTestLog(aTHX_ newSVpvf("deleted %s", window->path));
 }
 
 SV *
@@ -190,7 +180,7 @@ static void
 makeProbe(pTHX_ I32 ax, int items, int widget)
 {
     if (items < 2 || items > 3) croak("Usage: ZelTest::make_*(interp, name, [class])");
-    Mox_Interp *interp = interpOf(aTHX_ ST(0));
+    Mox_Interp *interp = zelTestInterp(aTHX_ ST(0));
     const char *name = SvPV_nolen(ST(1));
     if (widget) {
         Zel_Window *window = newWindow(interp, name);
@@ -257,7 +247,7 @@ ZELTEST_XS(create_failing)
     Lang_CmdInfo info;
     memset(&info, 0, sizeof(info));
     info.proc = failingCreator;
-    info.interp = interpOf(aTHX_ ST(0));
+    info.interp = zelTestInterp(aTHX_ ST(0));
     if (items == 2) {
         XPUSHs(&PL_sv_undef);
         PUTBACK;
@@ -267,19 +257,32 @@ ZELTEST_XS(create_failing)
     XSRETURN(count);
 }
 
-/* ZelTest::adapter_command(name, \&core_entry, [show client]): defines
- * the Perl function name on the body that the core entry runs (call the
- * entry once first), with an argv command as client word; with show
- * client, one that also answers its client data as a text. */
+/* ZelTest::adapter_command(name, \&core_entry, [kind]): defines the Perl
+ * function name on the body that the core entry runs (call the entry
+ * once first).  Its command answers its argument vector ("argv", the
+ * default), that followed by its client data as a text ("client"), or
+ * nothing ("quiet"). */
 ZELTEST_XS(adapter_command)
 {
     dXSARGS;
     if (items < 2 || items > 3 || !SvROK(ST(1)) || SvTYPE(SvRV(ST(1))) != SVt_PVCV)
-        croak("Usage: ZelTest::adapter_command(name, \\&core_entry, [show client])");
+        croak("Usage: ZelTest::adapter_command(name, \\&core_entry, [kind])");
+    const char *kind = items > 2 ? SvPV_nolen(ST(2)) : "argv";
+    Mox_CmdProc *proc = strcmp(kind, "client") == 0 ? argvClientCommand
+                      : strcmp(kind, "quiet") == 0  ? quietCommand
+                                                    : argvCommand;
     CV *entry = (CV *)SvRV(ST(1));
     CV *defined = newXS(SvPV_nolen(ST(0)), CvXSUB(entry), "ZelTest");
-    int showClient = items > 2 && SvTRUE(ST(2));
-    CvXSUBANY(defined).any_ptr = (void *)(showClient ? argvClientCommand : argvCommand);
+    CvXSUBANY(defined).any_ptr = (void *)proc;
+    XSRETURN_EMPTY;
+}
+
+/* ZelTest::nothing(...): an XS function that does nothing, the yardstick
+ * of the dispatch benchmark. */
+ZELTEST_XS(nothing)
+{
+    dXSARGS;
+    PERL_UNUSED_VAR(items);
     XSRETURN_EMPTY;
 }
 
@@ -309,5 +312,5 @@ ZELTEST_XS(set_command_info)
     memset(&record, 0, sizeof(record));
     record.proc = argvCommand;
     record.clientData = strdup(SvPV_nolen(ST(2)));
-    XSRETURN_IV(Mox_SetCommandInfo(interpOf(aTHX_ ST(0)), SvPV_nolen(ST(1)), &record));
+    XSRETURN_IV(Mox_SetCommandInfo(zelTestInterp(aTHX_ ST(0)), SvPV_nolen(ST(1)), &record));
 }
