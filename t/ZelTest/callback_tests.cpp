@@ -97,8 +97,9 @@ ZELTEST_XS(lang_eval)
 }
 
 /* ZelTest::after_cmd(interp, words...): Mox_AfterCmd through its slot,
- * as a module calls it: without client data.  The words are copied off
- * the Perl stack, which the command's callbacks may move. */
+ * as a module calls it: without client data, on an empty result.  The
+ * words are copied off the Perl stack, which the command's callbacks may
+ * move. */
 ZELTEST_XS(after_cmd)
 {
     dXSARGS;
@@ -111,5 +112,6 @@ ZELTEST_XS(after_cmd)
     for (int i = 0; i < argc; i++) {
         argv[i] = ST(i + 1);
     }
+    Mox_ResetResult(interp);
     XSRETURN_IV(Mox_AfterCmd(NULL, interp, argc, argv));
 }
