@@ -79,7 +79,7 @@ pushEventArgument(pTHX_ Mox_Interp *interp, SV *arg, EventAndKeySym *ev)
         pushValue(aTHX_ value);
         return MOX_OK;
     }
-    if (!SvOK(what)) {
+    if (SvTYPE(what) < SVt_PVAV && !SvOK(what)) {
         pushValue(aTHX_ sv_newmortal());
         return MOX_OK;
     }
