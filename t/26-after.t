@@ -95,6 +95,14 @@ sub logger { my ($tag) = @_; return sub { push @log, [$tag, @_] } }
     Zel::after('c', $code);
     drain();
     is_deeply(\@log, [], 'a single "c" means cancel, here by the same code');
+
+    # A variable that held a string before it took the reference.
+    my $held = 'text';
+    $held = $code;
+    Zel::after(0, $code);
+    Zel::after('cancel', $held);
+    drain();
+    is_deeply(\@log, [], 'cancel finds the code through a variable that once held text');
 }
 
 # Bad words and argument counts.
