@@ -1,0 +1,138 @@
+/*
+ * conversions.cpp --
+ *
+ *	Arguments as booleans, integers and doubles, and the comparisons of
+ *	option names and values.  Perl's own conversions decide, with the
+ *	boolean words of the interpreter world on top.  Tied and linked
+ *	variables give their current value: get-magic runs first.
+ */
+#include "binding/zelperl.h"
+#include "binding/interp/interp.h"
+
+#include <string.h>
+#include <strings.h>
+
+namespace {
+
+struct BooleanWord {
+    const char *word;
+    int value;
+};
+
+/* Whole words only, without regard to case, true ones first. */
+const BooleanWord booleanWords[] = {
+    {"y", 1}, {"yes", 1}, {"true", 1}, {"on", 1},
+    {"n", 0}, {"no", 0}, {"false", 0}, {"off", 0},
+};
+
+void
+runGetMagic(pTHX_ Arg value)
+{
+    if (value != NULL) {
+        SvGETMAGIC(value);
+    }
+}
+
+} // namespace
+
+extern "C" int
+Mox_GetBoolean(Mox_Interp *interp, Arg value, int *boolPtr)
+{
+    dTHX;
+    runGetMagic(aTHX_ value);
+    if (value != NULL && SvPOK(value)) {
+        for (const BooleanWord &b : booleanWords) {
+            if (strcasecmp(SvPVX(value), b.word) == 0) {
+                *boolPtr = b.value;
+                return MOX_OK;
+            }
+        }
+    }
+    *boolPtr = value != NULL && SvTRUE_nomg(value);
+    return MOX_OK;
+}
+
+extern "C" int
+Mox_GetDouble(Mox_Interp *interp, Arg value, double *doublePtr)
+{
+    dTHX;
+    runGetMagic(aTHX_ value);
+    *doublePtr = value != NULL ? SvNV_nomg(value) : 0.0;
+    return MOX_OK;
+}
+
+extern "C" int
+Mox_GetInt(Mox_Interp *interp, Arg value, int *intPtr)
+{
+    dTHX;
+    runGetMagic(aTHX_ value);
+    if (value != NULL && (SvIOK(value) || looks_like_number(value))) {
+        *intPtr = (int)SvIV_nomg(value);
+        return MOX_OK;
+    }
+    *intPtr = 0;
+    SV *message = newSVpvf("'%s' isn't numeric", LangString(value));
+    Lang_SetBinaryResult(interp, SvPVX(message), (int)SvCUR(message),
+                         MOX_VOLATILE);
+    SvREFCNT_dec(message);
+    return MOX_ERROR;
+}
+
+/*
+ * LangCmpOpt --
+ *
+ *	Each side may carry the option's dash or not; a length of 0 means the
+ *	whole argument, so every abbreviation of the option matches.
+ */
+extern "C" int
+LangCmpOpt(const char *option, const char *arg, int len)
+{
+    if (len == 0) {
+        len = (int)strlen(arg);
+    }
+    if (*option == '-') {
+        option++;
+    }
+    if (*arg == '-') {
+        arg++;
+        if (len > 0) {
+            len--;
+        }
+    }
+    for (; len > 0; len--, option++, arg++) {
+        int diff = (unsigned char)*option - (unsigned char)*arg;
+        if (diff != 0 || *arg == '\0') {
+            return diff;
+        }
+    }
+    return 0;
+}
+
+/* The text of a value for comparing: "" when there is none. */
+static const char *
+comparisonText(pTHX_ Arg value, bool getMagic)
+{
+    if (value == NULL) {
+        return "";
+    }
+    if (getMagic) {
+        SvGETMAGIC(value);
+    }
+    return PerlText(value);
+}
+
+extern "C" int
+LangCmpArg(Arg a, Arg b)
+{
+    dTHX;
+    const char *textA = comparisonText(aTHX_ a, true);
+    const char *textB = comparisonText(aTHX_ b, true);
+    return strcmp(textA, textB);
+}
+
+extern "C" int
+LangStringMatch(const char *string, Arg value)
+{
+    dTHX;
+    return strcmp(comparisonText(aTHX_ value, false), string) == 0;
+}
