@@ -54,6 +54,11 @@ bool ReleaseWindowPS(HPS hps);
 /* Paints the desktop colour over a screen region (uncovered desktop). */
 void PaintDesktop(const pixman_region32_t *screen);
 
+/* --- provided by the window half, asked for by the graphics half --- */
+
+/* Records the error id of a failing graphics call, for WinGetLastError. */
+void RecordError(ERRORID id);
+
 } // namespace pm::shared
 
 #endif /* PM_SHARED_H */

@@ -29,6 +29,8 @@ WindowVisibleRegion(HWND hwnd, pixman_region32_t *out)
 
 __attribute__((weak)) void InvalidateScreenRegion(const pixman_region32_t *) {}
 
+__attribute__((weak)) void RecordError(ERRORID) {}
+
 __attribute__((weak)) HPS GetWindowPS(HWND hwnd) { return (HPS)hwnd; }
 __attribute__((weak)) bool ReleaseWindowPS(HPS hps) { return hps != 0; }
 __attribute__((weak)) void PaintDesktop(const pixman_region32_t *) {}

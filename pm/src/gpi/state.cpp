@@ -1,0 +1,206 @@
+/*
+ * state.cpp --
+ *
+ *	The process-wide state of the graphics: the configured device, the
+ *	framebuffer, handle lookup with error recording, and the test
+ *	interface's device set-up, reset, failure switches and counts.
+ */
+#include <string.h>
+
+#include <algorithm>
+
+#include "../shared.h"
+#include "gfx.h"
+#include "raster/raster.h"
+
+namespace pm::gfx {
+
+namespace {
+
+const PMTESTDEVICE kDefaultDevice = {
+    24, FALSE, FALSE, 0, 3780, 3780, 96, 96,
+};
+
+/* The largest pixel store: keeps sizes far from overflow. */
+constexpr int64_t kMaxPels = (int64_t)1 << 28;
+
+} // namespace
+
+State &G()
+{
+    static State *state = [] {
+        State *s = new State;
+        s->dev = kDefaultDevice;
+        ResetColors(*s);
+        return s;
+    }();
+    return *state;
+}
+
+void RecordFail(ERRORID id) { pm::shared::RecordError(id); }
+
+PS *LookupPS(HPS hps)
+{
+    PS *ps = G().pss.Get(hps);
+    if (!ps)
+        RecordFail(PMERR_INV_HPS);
+    return ps;
+}
+
+Bitmap *LookupBitmap(HBITMAP hbm)
+{
+    Bitmap *bm = G().bitmaps.Get(hbm);
+    if (!bm)
+        RecordFail(PMERR_INV_HBITMAP);
+    return bm;
+}
+
+Palette *LookupPalette(HPAL hpal)
+{
+    Palette *pal = G().palettes.Get(hpal);
+    if (!pal)
+        RecordFail(PMERR_INV_HPAL);
+    return pal;
+}
+
+Region *LookupRegion(HRGN hrgn)
+{
+    Region *rgn = G().regions.Get(hrgn);
+    if (!rgn)
+        RecordFail(PMERR_INV_HRGN);
+    return rgn;
+}
+
+bool Surface::Resize(int w, int h, uint32_t pixelMask)
+{
+    if (w <= 0 || h <= 0 || (int64_t)w * h > kMaxPels)
+        return false;
+    width = w;
+    height = h;
+    mask = pixelMask;
+    px.assign((size_t)w * h, 0);
+    return true;
+}
+
+bool PaletteDevice() { return G().dev.paletteManager != FALSE; }
+
+uint32_t DeviceMask() { return PaletteDevice() ? 0xFF : 0xFFFFFF; }
+
+LONG ColorIndexMax()
+{
+    const PMTESTDEVICE &d = G().dev;
+    if (d.colorIndexMax > 0)
+        return d.colorIndexMax;
+    if (d.bitCount >= 24)
+        return 0xFFFFFF;
+    return (1L << d.bitCount) - 1;
+}
+
+Surface &Screen()
+{
+    State &g = G();
+    int w = pm::shared::ScreenWidth(), h = pm::shared::ScreenHeight();
+    if (!g.screenReady || g.screen.width != w || g.screen.height != h) {
+        if (!g.screen.Resize(w, h, DeviceMask()))
+            g.screen.Resize(1, 1, DeviceMask());
+        g.screenReady = true;
+        pixman_region32_t all;
+        pixman_region32_init_rect(&all, 0, 0, (unsigned)g.screen.width,
+                                  (unsigned)g.screen.height);
+        pm::shared::PaintDesktop(&all);
+        pixman_region32_fini(&all);
+    }
+    return g.screen;
+}
+
+DC *ScreenDC()
+{
+    State &g = G();
+    if (!g.screenDC) {
+        g.screenDC = new DC;
+        g.screenDC->screen = true;
+        g.screenDC->handle = g.dcs.Add(g.screenDC);
+    }
+    return g.screenDC;
+}
+
+namespace {
+
+void FreeEverything()
+{
+    State &g = G();
+    for (PS *ps : g.pss.All()) {
+        DestroyPS(ps);
+    }
+    for (PS *ps : g.freeWindowPS) {
+        ResetPSState(ps);
+        delete ps;
+    }
+    g.freeWindowPS.clear();
+    for (DC *dc : g.dcs.All()) {
+        g.dcs.Remove(dc->handle);
+        delete dc;
+    }
+    g.screenDC = nullptr;
+    for (Bitmap *bm : g.bitmaps.All())
+        FreeBitmap(bm);
+    for (Palette *pal : g.palettes.All()) {
+        g.palettes.Remove(pal->handle);
+        delete pal;
+    }
+    for (Region *rgn : g.regions.All()) {
+        g.regions.Remove(rgn->handle);
+        pixman_region32_fini(&rgn->r);
+        delete rgn;
+    }
+}
+
+} // namespace
+
+} // namespace pm::gfx
+
+using namespace pm::gfx;
+
+extern "C" {
+
+void PmTestGfxGetDevice(PMTESTDEVICE *pdev)
+{
+    if (pdev)
+        *pdev = G().dev;
+}
+
+BOOL PmTestGfxSetDevice(const PMTESTDEVICE *pdev)
+{
+    PMTESTDEVICE d = pdev ? *pdev : kDefaultDevice;
+    static const LONG kCounts[] = {1, 4, 8, 16, 24, 32};
+    if (std::find(std::begin(kCounts), std::end(kCounts), d.bitCount) == std::end(kCounts))
+        return FALSE;
+    if (d.paletteManager && d.bitCount > 8)
+        return FALSE;
+    if (d.hRes <= 0 || d.vRes <= 0 || d.hFontRes <= 0 || d.vFontRes <= 0 || d.colorIndexMax < 0)
+        return FALSE;
+    G().dev = d;
+    PmTestGfxReset();
+    return TRUE;
+}
+
+void PmTestGfxReset(void)
+{
+    State &g = G();
+    FreeEverything();
+    ResetColors(g);
+    g.failCreatePS = 0;
+    g.paletteFull = false;
+    g.screenReady = false;
+    Screen();
+}
+
+void PmTestGfxFailCreatePS(LONG lCount) { G().failCreatePS = lCount > 0 ? lCount : 0; }
+
+void PmTestGfxSetPaletteFull(BOOL bFull) { G().paletteFull = bFull != FALSE; }
+
+LONG PmTestGfxPSCount(void) { return (LONG)G().pss.Count(); }
+
+LONG PmTestGfxBitmapCount(void) { return (LONG)G().bitmaps.Count(); }
+
+} // extern "C"
