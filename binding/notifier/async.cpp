@@ -8,6 +8,8 @@
 #include "zel/api.h"
 #include "zel/notifier.h"
 
+#include "binding/notifier/fifo.h"
+
 struct Mox_AsyncHandler_ {
     volatile int ready;
     Mox_AsyncHandler_ *next;
@@ -15,8 +17,7 @@ struct Mox_AsyncHandler_ {
     ClientData clientData;
 };
 
-static Mox_AsyncHandler asyncHead;
-static Mox_AsyncHandler asyncTail;
+static MoxFifo<Mox_AsyncHandler_> asyncHandlers;
 static volatile int asyncReady; /* some handler is marked */
 static int asyncActive;         /* handlers are being run */
 
@@ -25,15 +26,9 @@ Mox_AsyncCreate(Mox_AsyncProc *proc, ClientData clientData)
 {
     Mox_AsyncHandler async = (Mox_AsyncHandler)safemalloc(sizeof(*async));
     async->ready = 0;
-    async->next = NULL;
     async->proc = proc;
     async->clientData = clientData;
-    if (asyncHead == NULL) {
-        asyncHead = async;
-    } else {
-        asyncTail->next = async;
-    }
-    asyncTail = async;
+    asyncHandlers.Append(async);
     return async;
 }
 
@@ -41,20 +36,12 @@ extern "C" void
 Mox_AsyncDelete(Mox_AsyncHandler async)
 {
     Mox_AsyncHandler prev = NULL;
-    for (Mox_AsyncHandler h = asyncHead; h != NULL; prev = h, h = h->next) {
-        if (h != async) {
-            continue;
+    for (Mox_AsyncHandler h = asyncHandlers.head; h != NULL; prev = h, h = h->next) {
+        if (h == async) {
+            asyncHandlers.Unlink(prev, h);
+            safefree(h);
+            return;
         }
-        if (prev == NULL) {
-            asyncHead = h->next;
-        } else {
-            prev->next = h->next;
-        }
-        if (asyncTail == h) {
-            asyncTail = prev;
-        }
-        safefree(h);
-        return;
     }
 }
 
@@ -86,7 +73,7 @@ Mox_AsyncInvoke(Mox_Interp *interp, int code)
         code = 0;
     }
     for (;;) {
-        Mox_AsyncHandler h = asyncHead;
+        Mox_AsyncHandler h = asyncHandlers.head;
         while (h != NULL && !h->ready) {
             h = h->next;
         }

@@ -10,8 +10,9 @@
 #include "zel/api.h"
 #include "zel/notifier.h"
 
-static Mox_Event *queueHead;
-static Mox_Event *queueTail;
+#include "binding/notifier/fifo.h"
+
+static MoxFifo<Mox_Event> queue;
 static Mox_Event *queueMark; /* the event last queued at the mark, or null */
 
 static int
@@ -29,16 +30,9 @@ NormaliseFlags(int flags)
 static void
 UnlinkEvent(Mox_Event *prev, Mox_Event *ev)
 {
-    if (prev == NULL) {
-        queueHead = ev->next;
-    } else {
-        prev->next = ev->next;
-    }
+    queue.Unlink(prev, ev);
     if (queueMark == ev) {
         queueMark = prev;
-    }
-    if (queueTail == ev) {
-        queueTail = prev;
     }
 }
 
@@ -48,7 +42,7 @@ static int
 FindEvent(Mox_Event *ev, Mox_Event **prevPtr)
 {
     Mox_Event *prev = NULL;
-    for (Mox_Event *e = queueHead; e != NULL; prev = e, e = e->next) {
+    for (Mox_Event *e = queue.head; e != NULL; prev = e, e = e->next) {
         if (e == ev) {
             *prevPtr = prev;
             return 1;
@@ -62,32 +56,26 @@ Mox_QueueEvent(Mox_Event *ev, int position)
 {
     switch (position) {
     case MOX_QUEUE_TAIL:
-        ev->next = NULL;
-        if (queueHead == NULL) {
-            queueHead = ev;
-        } else {
-            queueTail->next = ev;
-        }
-        queueTail = ev;
+        queue.Append(ev);
         break;
     case MOX_QUEUE_HEAD:
-        ev->next = queueHead;
-        if (queueHead == NULL) {
-            queueTail = ev;
+        ev->next = queue.head;
+        if (queue.head == NULL) {
+            queue.tail = ev;
         }
-        queueHead = ev;
+        queue.head = ev;
         break;
     case MOX_QUEUE_MARK:
         if (queueMark == NULL) {
-            ev->next = queueHead;
-            queueHead = ev;
+            ev->next = queue.head;
+            queue.head = ev;
         } else {
             ev->next = queueMark->next;
             queueMark->next = ev;
         }
         queueMark = ev;
         if (ev->next == NULL) {
-            queueTail = ev;
+            queue.tail = ev;
         }
         break;
     default:
@@ -106,7 +94,7 @@ extern "C" int
 MoxServiceEvent(int flags)
 {
     flags = NormaliseFlags(flags);
-    Mox_Event *ev = queueHead;
+    Mox_Event *ev = queue.head;
     while (ev != NULL) {
         Mox_EventProc *proc = ev->proc;
         if (proc == NULL) {
@@ -120,7 +108,7 @@ MoxServiceEvent(int flags)
             if (handled) {
                 return 1;
             }
-            ev = queueHead;
+            ev = queue.head;
             continue;
         }
         if (handled) {
@@ -138,7 +126,7 @@ extern "C" void
 Mox_DeleteEvents(Mox_EventDeleteProc *proc, ClientData clientData)
 {
     Mox_Event *prev = NULL;
-    Mox_Event *ev = queueHead;
+    Mox_Event *ev = queue.head;
     while (ev != NULL) {
         Mox_Event *next = ev->next;
         if (proc(ev, clientData)) {

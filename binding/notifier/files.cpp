@@ -18,6 +18,7 @@
 #include "zel/api.h"
 #include "zel/notifier.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -36,7 +37,7 @@ struct MoxFileHandler {
     int readyMask; /* found by the last check, not yet delivered */
     Mox_FileProc *proc; /* null: clientData is a LangCallback */
     ClientData clientData;
-    int terminalFd;          /* the terminal whose input mode was changed */
+    int terminalFd;             /* a descriptor of our own on the terminal */
     tcflag_t clearedLocalModes; /* what was turned off there, or 0 */
     MoxFileHandler *next;
 };
@@ -142,6 +143,8 @@ RestoreTerminal(MoxFileHandler *handler)
         modes.c_lflag |= handler->clearedLocalModes;
         tcsetattr(handler->terminalFd, TCSANOW, &modes);
     }
+    close(handler->terminalFd);
+    handler->terminalFd = -1;
     handler->clearedLocalModes = 0;
 }
 
@@ -158,9 +161,11 @@ RestoreAllTerminals(void)
  *
  *	Turns off canonical input on the handler's file when it is a
  *	terminal, remembering only what it turned off: the program may change
- *	other modes meanwhile, and those stay as it set them.  The first
- *	change registers the restore for a program that ends without
- *	Mox_Exit.
+ *	other modes meanwhile, and those stay as it set them.  The restore
+ *	goes through a descriptor of its own, since the program may have
+ *	closed its handle by the time it ends; without one, nothing changes.
+ *	The first change registers the restore for a program that ends
+ *	without Mox_Exit.
  */
 static void
 LeaveCanonicalInput(MoxFileHandler *handler)
@@ -172,11 +177,16 @@ LeaveCanonicalInput(MoxFileHandler *handler)
         || tcgetattr(fd, &modes) != 0 || !(modes.c_lflag & ICANON)) {
         return;
     }
-    modes.c_lflag &= ~ICANON;
-    if (tcsetattr(fd, TCSANOW, &modes) != 0) {
+    int own = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0) {
         return;
     }
-    handler->terminalFd = fd;
+    modes.c_lflag &= ~ICANON;
+    if (tcsetattr(own, TCSANOW, &modes) != 0) {
+        close(own);
+        return;
+    }
+    handler->terminalFd = own;
     handler->clearedLocalModes = ICANON;
     if (!terminalExitRegistered) {
         atexit(RestoreAllTerminals);

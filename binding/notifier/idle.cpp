@@ -10,6 +10,8 @@
 #include "zel/api.h"
 #include "zel/notifier.h"
 
+#include "binding/notifier/fifo.h"
+
 struct Mox_IdleHandler {
     Mox_IdleProc *proc;
     ClientData clientData;
@@ -17,8 +19,7 @@ struct Mox_IdleHandler {
     Mox_IdleHandler *next;
 };
 
-static Mox_IdleHandler *idleHead;
-static Mox_IdleHandler *idleTail;
+static MoxFifo<Mox_IdleHandler> idleQueue;
 static unsigned idleGeneration;
 
 extern "C" void
@@ -28,31 +29,18 @@ Mox_DoWhenIdle(Mox_IdleProc *proc, ClientData clientData)
     idle->proc = proc;
     idle->clientData = clientData;
     idle->generation = idleGeneration;
-    idle->next = NULL;
-    if (idleHead == NULL) {
-        idleHead = idle;
-    } else {
-        idleTail->next = idle;
-    }
-    idleTail = idle;
+    idleQueue.Append(idle);
 }
 
 extern "C" void
 Mox_CancelIdleCall(Mox_IdleProc *proc, ClientData clientData)
 {
     Mox_IdleHandler *prev = NULL;
-    Mox_IdleHandler *idle = idleHead;
+    Mox_IdleHandler *idle = idleQueue.head;
     while (idle != NULL) {
         Mox_IdleHandler *next = idle->next;
         if (idle->proc == proc && idle->clientData == clientData) {
-            if (prev == NULL) {
-                idleHead = next;
-            } else {
-                prev->next = next;
-            }
-            if (idleTail == idle) {
-                idleTail = prev;
-            }
+            idleQueue.Unlink(prev, idle);
             safefree(idle);
         } else {
             prev = idle;
@@ -64,7 +52,7 @@ Mox_CancelIdleCall(Mox_IdleProc *proc, ClientData clientData)
 extern "C" int
 MoxIdlePending(void)
 {
-    return idleHead != NULL;
+    return idleQueue.head != NULL;
 }
 
 /*
@@ -76,18 +64,15 @@ MoxIdlePending(void)
 extern "C" int
 MoxServiceIdle(void)
 {
-    if (idleHead == NULL) {
+    if (idleQueue.head == NULL) {
         return 0;
     }
     unsigned generation = idleGeneration++;
-    while (idleHead != NULL && (int)(generation - idleHead->generation) >= 0) {
-        Mox_IdleHandler *idle = idleHead;
+    while (idleQueue.head != NULL && (int)(generation - idleQueue.head->generation) >= 0) {
+        Mox_IdleHandler *idle = idleQueue.head;
         Mox_IdleProc *proc = idle->proc;
         ClientData clientData = idle->clientData;
-        idleHead = idle->next;
-        if (idleHead == NULL) {
-            idleTail = NULL;
-        }
+        idleQueue.Unlink(NULL, idle);
         safefree(idle);
         proc(clientData);
     }
