@@ -7,6 +7,8 @@
 #include "binding/zelperl.h"
 #include "zel/internal/zelmain.h"
 
+#include <stdlib.h>
+
 /*
  * CommandXSUB --
  *
@@ -30,4 +32,50 @@ extern "C" CV *
 MakeCommandXSUB(const char *name, Mox_CmdProc *proc)
 {
     return CommandXSUB(name, XStoCommand, proc);
+}
+
+namespace {
+
+/* A command's delete procedure, run when its interpreter goes. */
+struct CommandDeletion {
+    Mox_CmdDeleteProc *proc;
+    ClientData clientData;
+};
+
+void
+runCommandDeletion(ClientData clientData, Mox_Interp *interp)
+{
+    CommandDeletion *deletion = (CommandDeletion *)clientData;
+    deletion->proc(deletion->clientData);
+    free(deletion);
+}
+
+} // namespace
+
+/*
+ * Mox_CreateCommand --
+ *
+ *	Commands are Perl functions defined when their module boots; this
+ *	only checks that the function exists and arranges for the delete
+ *	procedure to run when the interpreter is destroyed.  The procedure
+ *	and client data given here are not recorded.
+ */
+extern "C" Mox_Command
+Mox_CreateCommand(Mox_Interp *interp, const char *cmdName, Mox_CmdProc *proc,
+                  ClientData clientData, Mox_CmdDeleteProc *deleteProc)
+{
+    if (proc == NULL) {
+        return NULL;
+    }
+    if (CommandXSUB(cmdName, NULL, NULL) == NULL) {
+        Mox_Panic("Mox_CreateCommand: command \"%s\" has no Perl function Zel::%s",
+                  cmdName, cmdName);
+    }
+    if (deleteProc != NULL) {
+        CommandDeletion *deletion = (CommandDeletion *)malloc(sizeof(*deletion));
+        deletion->proc = deleteProc;
+        deletion->clientData = clientData;
+        Mox_CallWhenDeleted(interp, runCommandDeletion, deletion);
+    }
+    return NULL;
 }

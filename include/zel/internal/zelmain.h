@@ -17,6 +17,20 @@ extern "C" void PublishVtab(const char *name, void *table, int size);
 extern "C" void OrbBoot(void);
 extern "C" CV *CommandXSUB(const char *name, XSUBProc *body, Mox_CmdProc *proc);
 
+/* Command dispatch: the invoker's helpers and the core commands' lookup
+ * of their interpreter. */
+extern "C" int ResultToStack(Mox_Interp *interp, int items, int offset);
+extern "C" int FindInterpAndWindow(Lang_CmdInfo *info, Mox_CmdProc *proc,
+                                   int wantWindow, int items, SV **args);
+extern "C" int InsertArg(SV **mark, int index, SV *value);
+extern "C" Arg NameFromCv(CV *cv);
+extern "C" Zel_GetXSelProc SelectionGetProc;
+
+/* Widget objects: the core's destruction of a named window detaches its
+ * object; a command record's delete procedure runs once. */
+extern "C" void LangDeleteObjectEntry(Mox_Interp *interp, Zel_Window *winPtr);
+extern "C" void DeleteCmdInfo(Mox_Interp *interp, Lang_CmdInfo *info);
+
 /* The XS functions the boot registers. */
 #define ZEL_XSUB(perlName, cName, proto) extern "C" XSUBProc cName;
 #include "zel/internal/package_xsubs.def"

@@ -1,0 +1,109 @@
+/*
+ * values.cpp --
+ *
+ *	Copies and releases of values, the deep comparison of callback
+ *	values, and the program's exit.
+ */
+#include "binding/zelperl.h"
+#include "zel/api.h"
+
+#include <string.h>
+
+extern "C" Arg
+LangCopyArg(Arg arg)
+{
+    dTHX;
+    return arg == NULL ? NULL : newSVsv(arg);
+}
+
+extern "C" void
+LangFreeArg(Arg arg)
+{
+    dTHX;
+    SvREFCNT_dec(arg);
+}
+
+namespace {
+
+int
+isPlainScalar(svtype type)
+{
+    return type == SVt_IV || type == SVt_NV || type == SVt_PV || type == SVt_PVIV
+        || type == SVt_PVNV;
+}
+
+int
+sameText(pTHX_ SV *a, SV *b)
+{
+    STRLEN na, nb;
+    const char *ta = SvPV(a, na);
+    const char *tb = SvPV(b, nb);
+    return na == nb && memcmp(ta, tb, na) == 0;
+}
+
+} // namespace
+
+/*
+ * LangCmpCallback --
+ *
+ *	Deep equality of two callback values, as the cancel form of "after"
+ *	needs it: 1 when equal.
+ */
+extern "C" int
+LangCmpCallback(Arg a, Arg b)
+{
+    dTHX;
+    if (a == b) {
+        return 1;
+    }
+    if (a == NULL || b == NULL || SvTYPE(a) != SvTYPE(b)) {
+        return 0;
+    }
+    svtype type = SvTYPE(a);
+    if (isPlainScalar(type)) {
+        if (SvROK(a) && SvROK(b)) {
+            return LangCmpCallback(SvRV(a), SvRV(b));
+        }
+        return sameText(aTHX_ a, b);
+    }
+    if (type == SVt_PVAV) {
+        AV *x = (AV *)a;
+        AV *y = (AV *)b;
+        SSize_t top = av_top_index(x);
+        if (top != av_top_index(y)) {
+            return 0;
+        }
+        for (SSize_t i = 0; i <= top; i++) {
+            SV **ex = av_fetch(x, i, 0);
+            SV **ey = av_fetch(y, i, 0);
+            if ((ex == NULL) != (ey == NULL)) {
+                return 0;
+            }
+            if (ex != NULL && !LangCmpCallback(*ex, *ey)) {
+                return 0;
+            }
+        }
+        return 1;
+    }
+    return 0;
+}
+
+/*
+ * LangExit --
+ *
+ *	Drops the interpreter of the core commands, then leaves through
+ *	Perl's exit so that END blocks and destructors run.
+ */
+extern "C" void
+LangExit(int status)
+{
+    dTHX;
+    SV *holder = get_sv("Zel::_Interp", GV_ADD);
+    if (SvROK(holder) && SvTYPE(SvRV(holder)) == SVt_PVHV) {
+        Mox_Interp *interp = (Mox_Interp *)SvREFCNT_inc_simple_NN(SvRV(holder));
+        sv_setsv(holder, &PL_sv_undef);
+        Mox_DeleteInterp(interp);
+        SvREFCNT_dec(interp);
+    }
+    my_exit(status);
+}
