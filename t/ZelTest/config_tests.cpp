@@ -300,3 +300,52 @@ ZELTEST_XS(option_dead)
     ST(0) = boolSV(widget->window.mainRec->optionDatabase != NULL);
     XSRETURN(1);
 }
+
+/* ZelTest::config_screen(win): the width of the window's screen in pixels
+ * and in millimetres.  Takes any window, made up or real. */
+ZELTEST_XS(config_screen)
+{
+    dXSARGS;
+    if (items != 1) croak("Usage: ZelTest::config_screen(win)");
+    Zel_Window *winPtr = &widgetArg(aTHX_ ST(0))->window;
+    const Screen *screen = &winPtr->display->screens[winPtr->screen];
+    SP -= items;
+    mXPUSHi(screen->width);
+    mXPUSHi(screen->mwidth);
+    PUTBACK;
+}
+
+/* ZelTest::config_pixels(win, text): (status, pixels or the message);
+ * ZelTest::config_mm(win, text): the same in millimetres. */
+static void
+pushDistance(pTHX_ I32 ax, int items, int inPixels)
+{
+    if (items != 2) croak("Usage: ZelTest::config_pixels(win, text)");
+    Zel_Window *winPtr = &widgetArg(aTHX_ ST(0))->window;
+    Mox_Interp *interp = Mox_CreateInterp();
+    int pixels = 0;
+    double mm = 0;
+    int code = inPixels ? Zel_GetPixels(interp, winPtr, SvPV_nolen(ST(1)), &pixels)
+                        : Zel_GetScreenMM(interp, winPtr, SvPV_nolen(ST(1)), &mm);
+    ST(0) = sv_2mortal(newSViv(code));
+    if (code != 0) {
+        ST(1) = sv_2mortal(newSVpv(Mox_GetResult(interp), 0));
+    } else {
+        ST(1) = sv_2mortal(inPixels ? newSViv(pixels) : newSVnv(mm));
+    }
+    Mox_DeleteInterp(interp);
+}
+
+ZELTEST_XS(config_pixels)
+{
+    dXSARGS;
+    pushDistance(aTHX_ ax, items, 1);
+    XSRETURN(2);
+}
+
+ZELTEST_XS(config_mm)
+{
+    dXSARGS;
+    pushDistance(aTHX_ ax, items, 0);
+    XSRETURN(2);
+}
