@@ -116,7 +116,7 @@ is_deeply([ZelTest::trace_var($ip, \1, 'r')], [1, 'Cannot trace readonly variabl
 
 {
     my $watched = 0;
-    ZelTest::trace_var($ip, \$watched, 'w', 1);
+    ZelTest::trace_var($ip, \$watched, 'w', 'complain');
     my (undef, $file) = tempfile(UNLINK => 1);
     open my $saved, '>&', \*STDERR or die;
     open STDERR, '>', $file or die;
@@ -125,6 +125,17 @@ is_deeply([ZelTest::trace_var($ip, \1, 'r')], [1, 'Cannot trace readonly variabl
     like($@, qr/^Mox_Panic at /, 'a trace procedure that returns a message panics');
     open my $fh, '<', $file or die;
     is(scalar <$fh>, "Mox_VarTraceProc returned 'not this value'\n", 'naming the message');
+}
+
+{
+    my $once = 0;
+    ZelTest::trace_var($ip, \$once, 'o', 'once');
+    ZelTest::trace_var($ip, \$once, 'k');
+    @log = ();
+    $once = 1;
+    $once = 2;
+    is_deeply(\@log, ['o=1', 'k=1', 'k=2'], 'a trace procedure can remove its own trace');
+    ZelTest::untrace_var($ip, \$once, 'k');
 }
 
 # A trace on a linked scalar sees the value the link stored.

@@ -89,8 +89,8 @@ is(ZelTest::cmp_callback(@$_), 0, 'different: ' . $shown->($_)) for @different;
     like($warnings[2], qr/^File \(7\) closed without deleting handler at /, 'LangBadFile warns');
 }
 
-# The exit drops the interpreter of the core commands, then leaves
-# through Perl's exit.
+# The interpreter that the core commands make for themselves goes at the
+# exit, with both its references.
 {
     my ($status, $out, $err) = run_perl(<<'CODE');
 use ZelTest;

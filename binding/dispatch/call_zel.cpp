@@ -49,26 +49,46 @@ ResultToStack(Mox_Interp *interp, int items, int offset)
     return (int)count;
 }
 
+namespace {
+
+/* Runs when the scope of a held vector is left, a croak's unwinding
+ * included: the caller's frame is still there then. */
+void
+releaseHeld(pTHX_ void *arg)
+{
+    ZelHeldArgs *held = (ZelHeldArgs *)arg;
+    for (int i = 0; i < held->count; i++) {
+        SvREFCNT_dec(held->argv[i]);
+    }
+    if (held->argv != held->inline_) {
+        Safefree(held->argv);
+    }
+    held->count = 0;
+}
+
+} // namespace
+
 /*
  * ZelHoldArguments --
  *
  *	A procedure's argument vector: the Perl values of the call, each held
  *	for the length of the call.  It cannot be the Perl stack itself: a
- *	callback run by the procedure may grow the stack and move it.  The
- *	array that owns the vector goes when the caller's scope is left.
+ *	callback run by the procedure may grow the stack and move it.
  */
 Arg *
-ZelHoldArguments(pTHX_ int items, SV **args)
+ZelHoldArguments(pTHX_ ZelHeldArgs *held, int items, SV **args)
 {
-    AV *held = newAV();
-    SAVEFREESV((SV *)held);
-    if (items > 0) {
-        av_extend(held, items - 1);
-        for (int i = 0; i < items; i++) {
-            av_store(held, i, SvREFCNT_inc_simple_NN(args[i]));
-        }
+    held->count = 0;
+    held->argv = held->inline_;
+    if (items > (int)(sizeof(held->inline_) / sizeof(held->inline_[0]))) {
+        Newx(held->argv, items, Arg);
     }
-    return AvARRAY(held);
+    for (int i = 0; i < items; i++) {
+        held->argv[i] = SvREFCNT_inc_simple_NN(args[i]);
+    }
+    held->count = items;
+    SAVEDESTRUCTOR_X(releaseHeld, held);
+    return held->argv;
 }
 
 /*
@@ -102,7 +122,8 @@ Call_Zel(Lang_CmdInfo *info, int items, SV **args)
     TAINT_NOT;
     SvREFCNT_inc_simple_void_NN((SV *)interp);
     SAVEFREESV((SV *)interp);
-    Arg *argv = ZelHoldArguments(aTHX_ items, args);
+    ZelHeldArgs held;
+    Arg *argv = ZelHoldArguments(aTHX_ &held, items, args);
 
     Mox_ResetResult(interp);
     if (info->proc == NULL) {

@@ -9,10 +9,18 @@
 #include "binding/zelperl.h"
 #include "zel/types.h"
 
-/* A private copy of `items` Perl values, each held until the enclosing
+/*
+ * A private copy of `items` Perl values, each held until the enclosing
  * Perl scope is left: an argument vector that survives a callback that
- * grows and moves the Perl stack. */
-Arg *ZelHoldArguments(pTHX_ int items, SV **args);
+ * grows and moves the Perl stack.  The record lives on the caller's
+ * frame, which must outlast that scope; short vectors stay inside it.
+ */
+struct ZelHeldArgs {
+    int count;
+    Arg *argv;
+    Arg inline_[8];
+};
+Arg *ZelHoldArguments(pTHX_ ZelHeldArgs *held, int items, SV **args);
 
 /* "-", an ASCII letter, then only letters, digits and "_". */
 int ZelIsOptionLike(pTHX_ SV *sv);

@@ -27,7 +27,8 @@ extern "C" XSPROTO(XS_Zel__MainWindow_Create)
     SvREFCNT_inc_simple_void_NN((SV *)interp);
     SAVEFREESV((SV *)interp);
     SSize_t first = ax;
-    Arg *argv = ZelHoldArguments(aTHX_ items, &ST(0));
+    ZelHeldArgs held;
+    Arg *argv = ZelHoldArguments(aTHX_ &held, items, &ST(0));
 
     if (ZelCreateFrame(NULL, interp, items - 1, argv + 1, 1, LangString(argv[0])) != 0) {
         Mox_AddErrorInfo(interp, "Zel::MainWindow::Create");

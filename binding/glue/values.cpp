@@ -1,8 +1,8 @@
 /*
  * values.cpp --
  *
- *	Copies and releases of values, the deep comparison of callback
- *	values, and the program's exit.
+ *	Copies and releases of values, and the deep comparison of callback
+ *	values.
  */
 #include "binding/zelperl.h"
 #include "zel/api.h"
@@ -86,24 +86,4 @@ LangCmpCallback(Arg a, Arg b)
         return 1;
     }
     return 0;
-}
-
-/*
- * LangExit --
- *
- *	Drops the interpreter of the core commands, then leaves through
- *	Perl's exit so that END blocks and destructors run.
- */
-extern "C" void
-LangExit(int status)
-{
-    dTHX;
-    SV *holder = get_sv("Zel::_Interp", GV_ADD);
-    if (SvROK(holder) && SvTYPE(SvRV(holder)) == SVt_PVHV) {
-        Mox_Interp *interp = (Mox_Interp *)SvREFCNT_inc_simple_NN(SvRV(holder));
-        sv_setsv(holder, &PL_sv_undef);
-        Mox_DeleteInterp(interp);
-        SvREFCNT_dec(interp);
-    }
-    my_exit(status);
 }

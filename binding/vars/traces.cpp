@@ -121,9 +121,11 @@ Mox_UntraceVar2(Mox_Interp *interp, Var var, const char *part2, int flags,
 {
     dTHX;
     TraceKey key = {proc, clientData, interp};
-    if (SvMAGICAL(var)) {
-        ZelRemoveUvars(aTHX_ var, isTraceOf, &key);
-    }
+
+    /* Not tested with SvMAGICAL: inside the variable's own set magic (a
+     * trace procedure that removes its trace) Perl has switched the flags
+     * off for the while. */
+    ZelRemoveUvars(aTHX_ var, isTraceOf, &key);
 }
 
 extern "C" void

@@ -41,7 +41,7 @@ ZelUvarOf(MAGIC *mg)
 void
 ZelRemoveUvars(pTHX_ SV *sv, int (*drop)(struct ufuncs *uf, void *arg), void *arg)
 {
-    if (SvTYPE(sv) < SVt_PVMG) {
+    if (SvTYPE(sv) < SVt_PVMG || SvMAGIC(sv) == NULL) {
         return;
     }
     /* A trace may hold the last reference to the value. */

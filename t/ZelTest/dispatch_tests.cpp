@@ -90,6 +90,21 @@ argvCommand(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
     return 0;
 }
 
+/* The same, followed by the path of its client data, a window. */
+int
+argvWindowCommand(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
+{
+    appendArgv(interp, argc, argv);
+    Mox_AppendElement(interp, clientData ? ((Zel_Window *)clientData)->path : "(null)");
+    return 0;
+}
+
+int
+quietCommand(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
+{
+    return 0;
+}
+
 /* The same, followed by its client data, a text or "(null)". */
 int
 argvClientCommand(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
@@ -100,17 +115,21 @@ argvClientCommand(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv
 }
 
 /* A bare window: a path, a name and a main-window record naming the
- * interpreter.  Never freed: the tests' processes are short. */
+ * interpreter and a main window "." of its own.  Never freed: the tests'
+ * processes are short. */
 Zel_Window *
 newWindow(Mox_Interp *interp, const char *path)
 {
     Zel_Window *window = (Zel_Window *)calloc(1, sizeof(Zel_Window));
+    Zel_Window *mainWindow = (Zel_Window *)calloc(1, sizeof(Zel_Window));
     ZelMainInfo *main = (ZelMainInfo *)calloc(1, sizeof(ZelMainInfo));
     const char *dot = strrchr(path, '.');
     window->path = strdup(path);
     window->name = Zel_GetUid(dot && dot[1] ? dot + 1 : path);
     window->mainRec = main;
-    main->mainWindow = window;
+    mainWindow->path = strdup(".");
+    mainWindow->mainRec = main;
+    main->mainWindow = mainWindow;
     main->interp = interp;
     return window;
 }
@@ -251,19 +270,33 @@ ZELTEST_XS(create_failing)
     XSRETURN(count);
 }
 
-/* ZelTest::adapter_command(name, \&core_entry, [show client]): defines
- * the Perl function name on the body that the core entry runs (call the
- * entry once first), with an argv command as client word; with show
- * client, one that also answers its client data as a text. */
+/* ZelTest::adapter_command(name, \&core_entry, [kind]): defines the Perl
+ * function name on the body that the core entry runs (call the entry
+ * once first).  Its command answers its argument vector ("argv", the
+ * default), that followed by its client data as a text ("client") or as
+ * a window's path ("window"), or nothing ("quiet"). */
 ZELTEST_XS(adapter_command)
 {
     dXSARGS;
     if (items < 2 || items > 3 || !SvROK(ST(1)) || SvTYPE(SvRV(ST(1))) != SVt_PVCV)
-        croak("Usage: ZelTest::adapter_command(name, \\&core_entry, [show client])");
+        croak("Usage: ZelTest::adapter_command(name, \\&core_entry, [kind])");
+    const char *kind = items > 2 ? SvPV_nolen(ST(2)) : "argv";
+    Mox_CmdProc *proc = strcmp(kind, "client") == 0 ? argvClientCommand
+                      : strcmp(kind, "window") == 0 ? argvWindowCommand
+                      : strcmp(kind, "quiet") == 0  ? quietCommand
+                                                    : argvCommand;
     CV *entry = (CV *)SvRV(ST(1));
     CV *defined = newXS(SvPV_nolen(ST(0)), CvXSUB(entry), "ZelTest");
-    int showClient = items > 2 && SvTRUE(ST(2));
-    CvXSUBANY(defined).any_ptr = (void *)(showClient ? argvClientCommand : argvCommand);
+    CvXSUBANY(defined).any_ptr = (void *)proc;
+    XSRETURN_EMPTY;
+}
+
+/* ZelTest::nothing(...): an XS function that does nothing, the yardstick
+ * of the dispatch benchmark. */
+ZELTEST_XS(nothing)
+{
+    dXSARGS;
+    PERL_UNUSED_VAR(items);
     XSRETURN_EMPTY;
 }
 

@@ -53,6 +53,17 @@ loggingTrace(ClientData clientData, Mox_Interp *interp, Var var, const char *par
     return NULL;
 }
 
+/* Logs like loggingTrace, then removes its own trace. */
+char *
+onceTrace(ClientData clientData, Mox_Interp *interp, Var var, const char *part2,
+          int flags)
+{
+    dTHX;
+    zelTestLog(aTHX_ newSVpvf("%s=%s", (const char *)clientData, LangString(var)));
+    Mox_UntraceVar(interp, var, 0, onceTrace, clientData);
+    return NULL;
+}
+
 char *
 complainingTrace(ClientData clientData, Mox_Interp *interp, Var var,
                  const char *part2, int flags)
@@ -124,15 +135,20 @@ ZELTEST_XS(native_double)
     XSRETURN_NV(v->d);
 }
 
-/* ZelTest::trace_var(interp, \$var, tag, [complain]): a trace that logs
- * "<tag>=<value>", or one that returns a message; (status, result). */
+/* ZelTest::trace_var(interp, \$var, tag, [kind]): a trace that logs
+ * "<tag>=<value>" ("log", the default), one that does so once and then
+ * removes itself ("once"), or one that returns a message ("complain");
+ * (status, result). */
 ZELTEST_XS(trace_var)
 {
     dXSARGS;
-    if (items < 3 || items > 4) croak("Usage: ZelTest::trace_var(interp, \\$var, tag, [complain])");
+    if (items < 3 || items > 4) croak("Usage: ZelTest::trace_var(interp, \\$var, tag, [kind])");
     Mox_Interp *interp = zelTestInterp(aTHX_ ST(0));
     Mox_ResetResult(interp);
-    Mox_VarTraceProc *proc = items > 3 && SvTRUE(ST(3)) ? complainingTrace : loggingTrace;
+    const char *kind = items > 3 ? SvPV_nolen(ST(3)) : "log";
+    Mox_VarTraceProc *proc = strcmp(kind, "complain") == 0 ? complainingTrace
+                           : strcmp(kind, "once") == 0     ? onceTrace
+                                                           : loggingTrace;
     int status = Mox_TraceVar(interp, varArg(aTHX_ ST(1)), 0, proc,
                               (ClientData)traceTag(aTHX_ ST(2)));
     SP -= items;

@@ -358,54 +358,39 @@ typedef struct {
     BYTE fcOptions;
 } RGB2, *PRGB2;
 
+#define PM_BITMAP_HEADER_FIELDS \
+    ULONG cbFix;                \
+    ULONG cx;                   \
+    ULONG cy;                   \
+    USHORT cPlanes;             \
+    USHORT cBitCount;           \
+    ULONG ulCompression;        \
+    ULONG cbImage;              \
+    ULONG cxResolution;         \
+    ULONG cyResolution;         \
+    ULONG cclrUsed;             \
+    ULONG cclrImportant;        \
+    USHORT usUnits;             \
+    USHORT usReserved;          \
+    USHORT usRecording;         \
+    USHORT usRendering;         \
+    ULONG cSize1;               \
+    ULONG cSize2;               \
+    ULONG ulColorEncoding;      \
+    ULONG ulIdentifier;
+
 /* The bitmap header.  cbFix tells how much of it the caller filled in,
  * counted as 4 bytes per ULONG and 2 per USHORT in field order: 16 covers
  * cx .. cBitCount, 36 reaches cclrUsed, 64 is the whole header.  Fields
  * beyond cbFix read as 0. */
 typedef struct {
-    ULONG cbFix;
-    ULONG cx;
-    ULONG cy;
-    USHORT cPlanes;
-    USHORT cBitCount;
-    ULONG ulCompression;
-    ULONG cbImage;
-    ULONG cxResolution;
-    ULONG cyResolution;
-    ULONG cclrUsed;
-    ULONG cclrImportant;
-    USHORT usUnits;
-    USHORT usReserved;
-    USHORT usRecording;
-    USHORT usRendering;
-    ULONG cSize1;
-    ULONG cSize2;
-    ULONG ulColorEncoding;
-    ULONG ulIdentifier;
+    PM_BITMAP_HEADER_FIELDS
 } BITMAPINFOHEADER2, *PBITMAPINFOHEADER2;
 
 /* A header followed by its colour table: cclrUsed entries, or 2^cBitCount
  * when cclrUsed is 0 (bit counts up to 8). */
 typedef struct {
-    ULONG cbFix;
-    ULONG cx;
-    ULONG cy;
-    USHORT cPlanes;
-    USHORT cBitCount;
-    ULONG ulCompression;
-    ULONG cbImage;
-    ULONG cxResolution;
-    ULONG cyResolution;
-    ULONG cclrUsed;
-    ULONG cclrImportant;
-    USHORT usUnits;
-    USHORT usReserved;
-    USHORT usRecording;
-    USHORT usRendering;
-    ULONG cSize1;
-    ULONG cSize2;
-    ULONG ulColorEncoding;
-    ULONG ulIdentifier;
+    PM_BITMAP_HEADER_FIELDS
     RGB2 argbColor[1];
 } BITMAPINFO2, *PBITMAPINFO2;
 

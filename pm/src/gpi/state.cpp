@@ -39,37 +39,23 @@ State &G()
 
 void RecordFail(ERRORID id) { pm::shared::RecordError(id); }
 
-PS *LookupPS(HPS hps)
+namespace {
+
+/* An object of a table, or null with the error recorded. */
+template <class T, Kind K> T *Lookup(const HandleTable<T, K> &table, LHANDLE h, ERRORID bad)
 {
-    PS *ps = G().pss.Get(hps);
-    if (!ps)
-        RecordFail(PMERR_INV_HPS);
-    return ps;
+    T *obj = table.Get(h);
+    if (!obj)
+        RecordFail(bad);
+    return obj;
 }
 
-Bitmap *LookupBitmap(HBITMAP hbm)
-{
-    Bitmap *bm = G().bitmaps.Get(hbm);
-    if (!bm)
-        RecordFail(PMERR_INV_HBITMAP);
-    return bm;
-}
+} // namespace
 
-Palette *LookupPalette(HPAL hpal)
-{
-    Palette *pal = G().palettes.Get(hpal);
-    if (!pal)
-        RecordFail(PMERR_INV_HPAL);
-    return pal;
-}
-
-Region *LookupRegion(HRGN hrgn)
-{
-    Region *rgn = G().regions.Get(hrgn);
-    if (!rgn)
-        RecordFail(PMERR_INV_HRGN);
-    return rgn;
-}
+PS *LookupPS(HPS hps) { return Lookup(G().pss, hps, PMERR_INV_HPS); }
+Bitmap *LookupBitmap(HBITMAP hbm) { return Lookup(G().bitmaps, hbm, PMERR_INV_HBITMAP); }
+Palette *LookupPalette(HPAL hpal) { return Lookup(G().palettes, hpal, PMERR_INV_HPAL); }
+Region *LookupRegion(HRGN hrgn) { return Lookup(G().regions, hrgn, PMERR_INV_HRGN); }
 
 bool Surface::Resize(int w, int h, uint32_t pixelMask)
 {

@@ -225,17 +225,21 @@ LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, PPOINTL aptlPoints, LO
     PS *srcPS = nullptr;
     if (RopUsesSource(rop) && !(srcPS = LookupPS(hpsSource)))
         return GPI_ERROR;
-    const POINTL *p = aptlPoints;
-    if (p[1].x <= p[0].x || p[1].y <= p[0].y)
+    int64_t p[4][2];
+    for (LONG i = 0; i < lCount; i++) {
+        p[i][0] = ClampCoord(aptlPoints[i].x);
+        p[i][1] = ClampCoord(aptlPoints[i].y);
+    }
+    if (p[1][0] <= p[0][0] || p[1][1] <= p[0][1])
         return GPI_OK;
     Target t, s;
     if (!t.Open(dst))
         return GPI_OK;
     BlitRect r;
-    r.col = t.Col(p[0].x);
-    r.row = t.AreaTopRow(p[1].y);
-    r.w = p[1].x - p[0].x;
-    r.h = p[1].y - p[0].y;
+    r.col = t.Col(p[0][0]);
+    r.row = t.AreaTopRow(p[1][1]);
+    r.w = p[1][0] - p[0][0];
+    r.h = p[1][1] - p[0][1];
     if (!srcPS) {
         Blit(t, r, nullptr, 0, 0, 0, 0, rop, true);
         return GPI_OK;
@@ -244,12 +248,12 @@ LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, PPOINTL aptlPoints, LO
         return GPI_OK;
     int64_t sw = r.w, sh = r.h;
     if (lCount == 4) {
-        sw = p[3].x - p[2].x;
-        sh = p[3].y - p[2].y;
+        sw = p[3][0] - p[2][0];
+        sh = p[3][1] - p[2][1];
         if (sw <= 0 || sh <= 0)
             return Fail(PMERR_INV_GPI_PARM, GPI_ERROR);
     }
-    Blit(t, r, s.s, s.Col(p[2].x), s.AreaTopRow(p[2].y + sh), sw, sh, rop, true);
+    Blit(t, r, s.s, s.Col(p[2][0]), s.AreaTopRow(p[2][1] + sh), sw, sh, rop, true);
     return GPI_OK;
 }
 

@@ -92,7 +92,7 @@ uint32_t DataPel(const BitsFormat &f, const uint8_t *row, int64_t x, const PS *p
 
 /* The rows [scanStart, scanStart + scans) counted from the bottom that
  * both the bitmap and the data have. */
-LONG ClipScans(const Surface &s, const BitsFormat &f, LONG scanStart, LONG scans)
+static LONG ClipScans(const Surface &s, const BitsFormat &f, LONG scanStart, LONG scans)
 {
     if (scanStart < 0 || scans < 0 || scanStart >= s.height)
         return 0;
@@ -119,13 +119,19 @@ using namespace pm::gfx;
 
 namespace {
 
-Bitmap *BitmapOf(HPS hps, PS **psOut)
+/* The bitmap of a PS and the format of data for it; null (with the error
+ * recorded) when either is missing. */
+Bitmap *ScansTarget(HPS hps, PBYTE buffer, PBITMAPINFO2 info, PS **psOut, BitsFormat *f)
 {
     PS *ps = LookupPS(hps);
     if (!ps)
         return nullptr;
     if (!ps->bitmap)
         return Fail(PMERR_INV_HBITMAP, (Bitmap *)nullptr);
+    if (!ReadFormat(info, f))
+        return nullptr;
+    if (!buffer)
+        return Fail(PMERR_INV_GPI_PARM, (Bitmap *)nullptr);
     *psOut = ps;
     return ps->bitmap;
 }
@@ -138,12 +144,10 @@ LONG GpiSetBitmapBits(HPS hps, LONG lScanStart, LONG lScans, PBYTE pbBuffer,
                       PBITMAPINFO2 pbmiInfoTable)
 {
     PS *ps;
-    Bitmap *bm = BitmapOf(hps, &ps);
     BitsFormat f;
-    if (!bm || !ReadFormat(pbmiInfoTable, &f))
+    Bitmap *bm = ScansTarget(hps, pbBuffer, pbmiInfoTable, &ps, &f);
+    if (!bm)
         return GPI_ALTERROR;
-    if (!pbBuffer)
-        return Fail(PMERR_INV_GPI_PARM, GPI_ALTERROR);
     return WriteScans(ps, bm->surf, lScanStart, lScans, pbBuffer, f);
 }
 
@@ -151,11 +155,12 @@ LONG GpiQueryBitmapBits(HPS hps, LONG lScanStart, LONG lScans, PBYTE pbBuffer,
                         PBITMAPINFO2 pbmiInfoTable)
 {
     PS *ps;
-    Bitmap *bm = BitmapOf(hps, &ps);
     BitsFormat f;
-    if (!bm || !ReadFormat(pbmiInfoTable, &f))
+    Bitmap *bm = ScansTarget(hps, pbBuffer, pbmiInfoTable, &ps, &f);
+    if (!bm)
         return GPI_ALTERROR;
-    if (!pbBuffer || (f.bitCount != 1 && f.bitCount != 8 && f.bitCount != 24))
+    bool indices = PaletteDevice() || bm->surf.Mono(); /* 8 bits read back raw pels */
+    if ((f.bitCount != 1 && f.bitCount != 24 && !(f.bitCount == 8 && indices)))
         return Fail(PMERR_INV_GPI_PARM, GPI_ALTERROR);
     Surface &s = bm->surf;
     LONG n = ClipScans(s, f, lScanStart, lScans);
@@ -194,7 +199,9 @@ LONG GpiDrawBits(HPS hps, PVOID pBits, PBITMAPINFO2 pbmiInfoTable, LONG lCount,
         return GPI_ERROR;
     if (!pBits || lCount != 4 || !aptlPoints || lRop < 0 || lRop > 0xFF)
         return Fail(PMERR_INV_GPI_PARM, GPI_ERROR);
-    const POINTL *p = aptlPoints;
+    POINTL p[4];
+    for (int i = 0; i < 4; i++)
+        p[i] = {ClampCoord(aptlPoints[i].x), ClampCoord(aptlPoints[i].y)};
     Target t;
     if (!t.Open(ps))
         return GPI_OK;

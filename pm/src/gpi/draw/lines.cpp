@@ -102,7 +102,11 @@ std::vector<DPoint> ArcPoints(const ARCPARAMS &ap, DPoint c, double m, double st
     return pts;
 }
 
-POINTL Round(DPoint p) { return {(LONG)llround(p.x), (LONG)llround(p.y)}; }
+POINTL Round(DPoint p)
+{
+    const double lim = (double)kCoordLimit;
+    return {(LONG)llround(std::clamp(p.x, -lim, lim)), (LONG)llround(std::clamp(p.y, -lim, lim))};
+}
 
 /* The line primitives' common ending: in an area they add to the figure,
  * otherwise they draw; the current position moves to the last point. */

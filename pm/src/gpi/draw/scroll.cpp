@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "../../shared.h"
-#include "../gfx.h"
+#include "../raster/raster.h"
 
 namespace pm::gfx {
 
@@ -22,8 +22,8 @@ int32_t Clamp32(int64_t v) { return (int32_t)std::clamp<int64_t>(v, INT32_MIN / 
 void ScreenRect(const pixman_box32_t &win, const RECTL &r, pixman_region32_t *out)
 {
     int64_t h = win.y2 - win.y1;
-    int64_t x0 = win.x1 + r.xLeft, x1 = win.x1 + r.xRight;
-    int64_t y0 = win.y1 + h - r.yTop, y1 = win.y1 + h - r.yBottom;
+    int64_t x0 = win.x1 + ClampCoord(r.xLeft), x1 = win.x1 + ClampCoord(r.xRight);
+    int64_t y0 = win.y1 + h - ClampCoord(r.yTop), y1 = win.y1 + h - ClampCoord(r.yBottom);
     pixman_region32_fini(out);
     if (x0 < x1 && y0 < y1)
         pixman_region32_init_rect(out, Clamp32(x0), Clamp32(y0), (unsigned)(Clamp32(x1) - Clamp32(x0)),
@@ -101,11 +101,11 @@ LONG WinScrollWindow(HWND hwnd, LONG dx, LONG dy, PRECTL prclScroll, PRECTL prcl
     pixman_region32_intersect_rect(&area, &area, 0, 0, (unsigned)s.width, (unsigned)s.height);
 
     /* Pels go dx to the right and dy up, which is -dy rows. */
-    int64_t drow = -(int64_t)dy;
+    int64_t drow = -ClampCoord(dy);
     pixman_region32_copy(&moved, &area);
-    pixman_region32_translate(&moved, Clamp32(dx), Clamp32(drow));
+    pixman_region32_translate(&moved, Clamp32(ClampCoord(dx)), Clamp32(drow));
     pixman_region32_intersect(&moved, &moved, &area);
-    MovePels(s, &moved, dx, drow);
+    MovePels(s, &moved, ClampCoord(dx), drow);
     pixman_region32_subtract(&vacated, &area, &moved);
 
     if (fsScroll & SW_INVALIDATERGN)

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -130,7 +131,7 @@ void UseSize(FontFile *f, int w, int h)
 }
 
 struct Cache {
-    std::map<std::tuple<FontFile *, int, int, LONG, LONG>, Strike *> strikes;
+    std::map<std::tuple<FontFile *, int, int, LONG, LONG>, std::unique_ptr<Strike>> strikes;
     std::map<FT_Face, FontFile *> files;
 };
 
@@ -153,12 +154,9 @@ Strike *MakeStrike(int family, int style, int emW, int emH, POINTL shear)
     auto key = std::make_tuple(f, emW, emH, (LONG)shear.x, (LONG)shear.y);
     auto it = c.strikes.find(key);
     if (it != c.strikes.end())
-        return it->second;
-    if (c.strikes.size() >= kStrikeCacheLimit) {
-        for (auto &kv : c.strikes)
-            delete kv.second;
+        return it->second.get();
+    if (c.strikes.size() >= kStrikeCacheLimit)
         c.strikes.clear();
-    }
     Strike *s = new Strike;
     s->face = f->face;
     s->emW = emW;
@@ -169,7 +167,7 @@ Strike *MakeStrike(int family, int style, int emW, int emH, POINTL shear)
     s->asc = (int)((m.ascender + 63) >> 6);
     s->desc = (int)((-m.descender + 63) >> 6);
     s->height = (int)((m.height + 63) >> 6);
-    c.strikes[key] = s;
+    c.strikes[key].reset(s);
     c.files[f->face] = f;
     return s;
 }

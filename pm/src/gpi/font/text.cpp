@@ -108,7 +108,7 @@ void DrawString(PS *ps, Strike *s, const LogFont *lf, const char *str, LONG n)
         }
         set.Paint(t, ink);
     }
-    ps->a.pos.x += width;
+    ps->a.pos.x = ClampCoord(ps->a.pos.x) + width;
 }
 
 } // namespace
@@ -235,7 +235,8 @@ BOOL GpiQueryCharStringPos(HPS hps, ULONG flOptions, LONG lCount, PCSZ pchString
     POINTL p = ps->a.pos;
     for (LONG i = 0; i < lCount; i++) {
         aptlPositions[i] = p;
-        p.x += (flOptions & CHS_VECTOR) ? alXincrements[i] : Advance(s, (unsigned char)pchString[i]);
+        LONG inc = (flOptions & CHS_VECTOR) ? alXincrements[i] : Advance(s, (unsigned char)pchString[i]);
+        p.x = ClampCoord(p.x) + ClampCoord(inc);
     }
     aptlPositions[lCount] = p;
     return TRUE;

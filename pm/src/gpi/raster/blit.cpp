@@ -4,6 +4,11 @@
  *	Bit-block transfers: bitwise on the pixel values (24-bit colours, or
  *	palette indices), clipped to the target's clip region.
  */
+/* The pel loops are the stand-in's hot path; let GCC vectorise them. */
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("tree-vectorize")
+#endif
+
 #include <string.h>
 
 #include <algorithm>
@@ -38,7 +43,7 @@ const Surface *Snapshot(const Surface *src, const Surface *dst, int64_t *scol, i
 {
     if (src != dst)
         return src;
-    if (!tmp->Resize((int)sw, (int)sh, src->mask))
+    if (sw > INT32_MAX || sh > INT32_MAX || !tmp->Resize((int)sw, (int)sh, src->mask))
         return nullptr;
     for (int64_t r = 0; r < sh; r++) {
         int64_t y = *srow + r;

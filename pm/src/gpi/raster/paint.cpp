@@ -4,6 +4,11 @@
  *	Targets, inks and the painting of runs of pixels: every primitive
  *	ends here, clipped to its target's clip region.
  */
+/* The pel loops are the stand-in's hot path; let GCC vectorise them. */
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("tree-vectorize")
+#endif
+
 #include <algorithm>
 
 #include "../../shared.h"

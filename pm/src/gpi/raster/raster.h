@@ -54,6 +54,11 @@ constexpr unsigned kMixInvalid = 0xFF;
 /* FM_* (or BM_*) to truth table; kMixInvalid for an unknown mix. */
 unsigned MixTable(LONG mix, bool back);
 
+/* Coordinates are held to +-2^40 before any arithmetic, far outside every
+ * store, so that no sum or difference of them overflows. */
+constexpr int64_t kCoordLimit = (int64_t)1 << 40;
+inline int64_t ClampCoord(int64_t v) { return v < -kCoordLimit ? -kCoordLimit : v > kCoordLimit ? kCoordLimit : v; }
+
 /* The drawable of a presentation space within its pixel store. */
 struct Target {
     Surface *s = nullptr;
@@ -72,9 +77,9 @@ struct Target {
     bool Empty() const { return !pixman_region32_not_empty(&clip); }
 
     /* Drawable coordinates (y up) to store columns and rows. */
-    int64_t Col(int64_t px) const { return (int64_t)ox + px; }
-    int64_t PointRow(int64_t py) const { return (int64_t)oy + h - py; }
-    int64_t AreaTopRow(int64_t yt) const { return (int64_t)oy + h - yt; }
+    int64_t Col(int64_t px) const { return (int64_t)ox + ClampCoord(px); }
+    int64_t PointRow(int64_t py) const { return (int64_t)oy + h - ClampCoord(py); }
+    int64_t AreaTopRow(int64_t yt) const { return (int64_t)oy + h - ClampCoord(yt); }
 };
 
 /* How a run of pixels is painted. */

@@ -169,7 +169,7 @@ LONG GpiPtInRegion(HPS hps, HRGN hrgn, PPOINTL pptlPoint)
     if (!pptlPoint)
         return Fail(PMERR_INV_GPI_PARM, PRGN_ERROR);
     bool in = pixman_region32_contains_point(&rgn->r, Clamp32(pptlPoint->x),
-                                             Clamp32(pptlPoint->y - 1), nullptr);
+                                             Clamp32(pptlPoint->y) - 1, nullptr);
     return in ? PRGN_INSIDE : PRGN_OUTSIDE;
 }
 

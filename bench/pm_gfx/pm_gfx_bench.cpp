@@ -1,0 +1,99 @@
+/*
+ * pm_gfx_bench.cpp --
+ *
+ *	Pels per second of a solid fill, a copy blit and an XOR blit over a
+ *	1024 x 768 memory bitmap, next to memset and memcpy of the same
+ *	bytes, which bound what any pel store of this layout can do.
+ */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <chrono>
+#include <vector>
+
+#include "pm/pmgpi.h"
+
+namespace {
+
+constexpr LONG kW = 1024, kH = 768;
+constexpr double kSeconds = 0.4; /* per measurement */
+constexpr size_t kBytes = (size_t)kW * kH * sizeof(uint32_t); /* one word per pel */
+
+struct Mem {
+    HDC dc;
+    HPS ps;
+    HBITMAP bm;
+};
+
+Mem MakeMem()
+{
+    Mem m;
+    m.dc = DevOpenDC(0, OD_MEMORY, "*", 0, nullptr, 0);
+    SIZEL size = {kW, kH};
+    m.ps = GpiCreatePS(0, m.dc, &size, PU_PELS | GPIA_ASSOC);
+    BITMAPINFOHEADER2 hdr = {};
+    hdr.cbFix = 16;
+    hdr.cx = kW;
+    hdr.cy = kH;
+    hdr.cPlanes = 1;
+    hdr.cBitCount = 24;
+    m.bm = GpiCreateBitmap(m.ps, &hdr, 0, nullptr, nullptr);
+    GpiSetBitmap(m.ps, m.bm);
+    if (!m.dc || !m.ps || !m.bm) {
+        fprintf(stderr, "cannot make a %ldx%ld memory bitmap\n", kW, kH);
+        exit(1);
+    }
+    return m;
+}
+
+/* Runs f repeatedly for about kSeconds; answers runs per second. */
+template <class F> double Rate(F f)
+{
+    using Clock = std::chrono::steady_clock;
+    f(); /* warm up */
+    long runs = 0;
+    auto start = Clock::now();
+    double elapsed = 0;
+    while (elapsed < kSeconds) {
+        f();
+        runs++;
+        elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    return runs / elapsed;
+}
+
+volatile uint8_t gSink;
+
+} // namespace
+
+int main()
+{
+    Mem a = MakeMem(), b = MakeMem();
+    RECTL all = {0, 0, kW, kH};
+    LONG color = 0;
+    POINTL pts[3] = {{0, 0}, {kW, kH}, {0, 0}};
+    std::vector<uint8_t> src(kBytes, 0x5A), dst(kBytes);
+
+    const double pels = (double)kW * kH;
+    double fill = Rate([&] { WinFillRect(a.ps, &all, color++ & 0xFFFFFF); }) * pels;
+    double copy = Rate([&] { GpiBitBlt(a.ps, b.ps, 3, pts, ROP_SRCCOPY, BBO_IGNORE); }) * pels;
+    double xorb = Rate([&] { GpiBitBlt(a.ps, b.ps, 3, pts, ROP_SRCINVERT, BBO_IGNORE); }) * pels;
+    int byte = 0;
+    double set = Rate([&] {
+        memset(dst.data(), byte++ & 0xFF, kBytes);
+        gSink = dst[kBytes / 2];
+    }) * pels;
+    double cpy = Rate([&] {
+        memcpy(dst.data(), src.data(), kBytes);
+        gSink = dst[kBytes / 3];
+    }) * pels;
+
+    printf("%ldx%ld area, %zu bytes per pass\n", kW, kH, kBytes);
+    printf("%-12s %10.1f Mpel/s\n", "memset", set / 1e6);
+    printf("%-12s %10.1f Mpel/s\n", "memcpy", cpy / 1e6);
+    printf("%-12s %10.1f Mpel/s  %5.2f of memset\n", "solid fill", fill / 1e6, fill / set);
+    printf("%-12s %10.1f Mpel/s  %5.2f of memcpy\n", "copy blit", copy / 1e6, copy / cpy);
+    printf("%-12s %10.1f Mpel/s  %5.2f of memcpy\n", "xor blit", xorb / 1e6, xorb / cpy);
+    return 0;
+}

@@ -1,0 +1,102 @@
+/*
+ * device_test.cpp --
+ *
+ *	Device contexts and presentation spaces: the configured
+ *	capabilities, creation failures, leaks counted.
+ */
+#include "gfx_fixture.h"
+#include "shared.h"
+
+namespace {
+
+class DeviceTest : public GfxTest {};
+
+TEST_F(DeviceTest, CapabilitiesFollowTheConfiguredDevice)
+{
+    struct Case {
+        LONG bits;
+        BOOL palette;
+        LONG colorIndex, additional;
+    };
+    const Case cases[] = {
+        {24, FALSE, 0xFFFFFF, 0},
+        {16, FALSE, 0xFFFF, 0},
+        {8, TRUE, 255, CAPS_PALETTE_MANAGER},
+        {4, FALSE, 15, 0},
+    };
+    for (const Case &c : cases) {
+        PMTESTDEVICE dev;
+        PmTestGfxGetDevice(&dev);
+        dev.bitCount = c.bits;
+        dev.paletteManager = c.palette;
+        ASSERT_TRUE(PmTestGfxSetDevice(&dev));
+        MemPS m(1, 1);
+        LONG caps[CAPS_COUNT];
+        ASSERT_TRUE(DevQueryCaps(m.dc, 0, CAPS_COUNT, caps));
+        EXPECT_EQ(caps[CAPS_COLOR_BITCOUNT], c.bits);
+        EXPECT_EQ(caps[CAPS_COLOR_INDEX], c.colorIndex) << c.bits;
+        EXPECT_EQ(caps[CAPS_ADDITIONAL_GRAPHICS] & CAPS_PALETTE_MANAGER, c.additional);
+        EXPECT_EQ(caps[CAPS_WIDTH], 160);
+        EXPECT_EQ(caps[CAPS_HEIGHT], 120);
+        EXPECT_EQ(caps[CAPS_VERTICAL_FONT_RES], 96);
+        EXPECT_EQ(caps[CAPS_HORIZONTAL_RESOLUTION], 3780);
+    }
+    PMTESTDEVICE dev;
+    PmTestGfxGetDevice(&dev);
+    dev.bitCount = 24;
+    dev.paletteManager = TRUE;
+    EXPECT_FALSE(PmTestGfxSetDevice(&dev)) << "a palette manager needs 8 bits or fewer";
+    MemPS m(1, 1);
+    LONG one;
+    EXPECT_FALSE(DevQueryCaps(m.dc, CAPS_COUNT - 1, 2, &one));
+    HPS win = WinGetScreenPS(fakewin::kDesktop);
+    EXPECT_TRUE(DevQueryCaps(GpiQueryDevice(win), CAPS_WIDTH, 1, &one));
+    EXPECT_EQ(one, 160);
+    EXPECT_FALSE(GpiDestroyPS(win)) << "a screen PS is released, not destroyed";
+    EXPECT_TRUE(pm::shared::ReleaseWindowPS(win));
+}
+
+TEST_F(DeviceTest, CreatePSFailureSwitchAndCounts)
+{
+    DEVOPENSTRUC dop = {nullptr, (PSZ) "DISPLAY"};
+    HDC dc = DevOpenDC(0, OD_MEMORY, "*", 5, (PDEVOPENDATA)&dop, 0);
+    ASSERT_NE(dc, (HDC)0);
+    SIZEL size = {0, 0};
+    PmTestGfxFailCreatePS(1);
+    EXPECT_EQ(GpiCreatePS(0, dc, &size, PU_PELS | GPIA_ASSOC), (HPS)0);
+    EXPECT_EQ(fakewin::LastError(), (ERRORID)PMERR_PS_CREATE_FAILED);
+    HPS ps = GpiCreatePS(0, dc, &size, PU_PELS | GPIA_ASSOC);
+    ASSERT_NE(ps, (HPS)0);
+    EXPECT_EQ(GpiQueryDevice(ps), dc);
+    EXPECT_EQ(GpiCreatePS(0, dc, &size, PU_PELS | GPIA_ASSOC), (HPS)0) << "one PS per context";
+    EXPECT_EQ(PmTestGfxPSCount(), 1);
+    /* Closing the context takes its PS along. */
+    EXPECT_EQ(DevCloseDC(dc), DEV_OK);
+    EXPECT_EQ(PmTestGfxPSCount(), 0);
+    EXPECT_FALSE(GpiDestroyPS(ps));
+    EXPECT_EQ(DevOpenDC(0, 2, "*", 0, nullptr, 0), (HDC)0) << "only memory contexts";
+}
+
+TEST_F(DeviceTest, ResetFreesEverything)
+{
+    HDC dc = DevOpenDC(0, OD_MEMORY, "*", 0, nullptr, 0);
+    SIZEL size = {4, 4};
+    HPS ps = GpiCreatePS(0, dc, &size, PU_PELS | GPIA_ASSOC);
+    BITMAPINFOHEADER2 hdr = {};
+    hdr.cbFix = 16;
+    hdr.cx = hdr.cy = 4;
+    hdr.cPlanes = 1;
+    hdr.cBitCount = 24;
+    HBITMAP bm = GpiCreateBitmap(ps, &hdr, 0, nullptr, nullptr);
+    GpiSetBitmap(ps, bm);
+    WinGetScreenPS(fakewin::kDesktop);
+    EXPECT_EQ(PmTestGfxPSCount(), 2);
+    EXPECT_EQ(PmTestGfxBitmapCount(), 1);
+    PmTestGfxReset();
+    EXPECT_EQ(PmTestGfxPSCount(), 0);
+    EXPECT_EQ(PmTestGfxBitmapCount(), 0);
+    EXPECT_FALSE(GpiDeleteBitmap(bm));
+    EXPECT_EQ(DevCloseDC(dc), DEV_ERROR);
+}
+
+} // namespace
