@@ -48,10 +48,6 @@ ZelTopLevelOf(Zel_Window *winPtr)
     return winPtr;
 }
 
-/* The binding layer detaches the widget object of a destroyed window. */
-extern "C" void LangDeleteObjectEntry(Mox_Interp *interp, Zel_Window *winPtr)
-    __attribute__((weak));
-
 /* Perl has not been told yet how to deliver client messages. */
 extern "C" void LangClientMessage(Mox_Interp *interp, Zel_Window *winPtr,
                                   XEvent *eventPtr) __attribute__((weak));
