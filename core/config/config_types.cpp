@@ -450,7 +450,7 @@ getCallback(Mox_Interp *interp, Zel_Window *winPtr, const Zel_ConfigSpec *specPt
             char *widgRec, Mox_FreeProc **freeProcPtr)
 {
     LangCallback *callback = FIELD(LangCallback *);
-    return callback ? LangCallbackArg(callback) : NULL;
+    return callback ? ownedValue(LangCallbackArg(callback), freeProcPtr) : NULL;
 }
 
 static void
