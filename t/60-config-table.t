@@ -4,6 +4,7 @@
 use strict;
 use warnings;
 use Test::More;
+use B ();
 use FindBin;
 use lib "$FindBin::Bin/lib";
 use ZelTest;
@@ -100,9 +101,9 @@ subtest 'reporting' => sub {
               'missing texts and values are undefined');
 
     (undef, $result) = ZelTest::config_info($button);
-    is(scalar @$result, 10, 'every row with a name');
+    is(scalar @$result, 11, 'every row with a name');
     is_deeply($result->[3], ['-bg', 'background'], 'a synonym row as a pair');
-    is_deeply($result->[5], ['-count', 'count', 'Count', '0', 4], 'a row as its five');
+    is_deeply($result->[6], ['-count', 'count', 'Count', '0', 4], 'a row as its five');
 
     ($code, $result) = ZelTest::config_value($button, '-count');
     is_deeply([$code, $result], [0, [4]], 'the value of an option');
@@ -112,12 +113,25 @@ subtest 'reporting' => sub {
     is_deeply([$code, $result], [1, ['unknown option "-nope"']], 'an unknown option');
 };
 
+subtest 'callbacks' => sub {
+    my $code = sub { 'called' };
+    my $out = configure($button, $ARGV_ONLY, -command => $code);
+    is($out->{code}, 0, 'configured');
+    my (undef, $result) = ZelTest::config_value($button, '-command');
+    isa_ok($result->[0], 'Zel::Callback', 'the reported command');
+    is(ZelTest::config_fields($button)->{command}, $result->[0], 'is the one the widget holds');
+};
+
 subtest 'FreeOptions releases what was got' => sub {
     my $held = [];
     our $var;
+    my $code = sub { 'freed' };
     my $varRefs = Internals::SvREFCNT($var);
-    configure($button, $ARGV_ONLY, -value => $held, -variable => \$var, -text => 't');
+    my $codeRefs = B::svref_2object($code)->REFCNT;
+    configure($button, $ARGV_ONLY, -value => $held, -variable => \$var, -text => 't',
+              -command => $code);
     is(Internals::SvREFCNT($var), $varRefs + 1, 'the widget holds the variable');
+    cmp_ok(B::svref_2object($code)->REFCNT, '>', $codeRefs, 'and the code of its command');
     ZelTest::config_free($button);
     my $f = ZelTest::config_fields($button);
     is($f->{text}, undef, 'the text is gone');
@@ -125,6 +139,8 @@ subtest 'FreeOptions releases what was got' => sub {
     is($f->{value}, undef, 'the value is released');
     is($f->{variable}, undef, 'the variable is released');
     is(Internals::SvREFCNT($var), $varRefs, 'and no longer held');
+    is($f->{command}, undef, 'the command is released');
+    is(B::svref_2object($code)->REFCNT, $codeRefs, 'and its code no longer held');
     is($f->{count}, 4, 'numbers stay');
 };
 

@@ -34,6 +34,7 @@ struct TestWidget {
     char *text;
     Arg value;
     Var variable;
+    LangCallback *command;
 };
 
 #define AT(field) (int)offsetof(TestWidget, field)
@@ -46,6 +47,8 @@ Zel_ConfigSpec testSpecs[] = {
     {ZEL_CONFIG_SYNONYM, "-bg", "background", NULL, NULL, 0, 0, NULL},
     {ZEL_CONFIG_PIXELS, "-borderwidth", "borderWidth", "BorderWidth", "2",
      AT(borderWidth), 0, NULL},
+    {ZEL_CONFIG_CALLBACK, "-command", "command", "Command", NULL, AT(command),
+     ZEL_CONFIG_NULL_OK, NULL},
     {ZEL_CONFIG_INT, "-count", "count", "Count", "0", AT(count), 0, NULL},
     {ZEL_CONFIG_DOUBLE, "-ratio", "ratio", "Ratio", "1.5", AT(ratio), 0, NULL},
     {ZEL_CONFIG_STRING, "-text", "text", "Text", NULL, AT(text), ZEL_CONFIG_NULL_OK, NULL},
@@ -224,6 +227,7 @@ ZELTEST_XS(config_fields)
     (void)hv_stores(hv, "text", w->text ? newSVpv(w->text, 0) : newSV(0));
     (void)hv_stores(hv, "value", w->value ? newSVsv(w->value) : newSV(0));
     (void)hv_stores(hv, "variable", w->variable ? newRV_inc(w->variable) : newSV(0));
+    (void)hv_stores(hv, "command", w->command ? newSVsv((SV *)w->command) : newSV(0));
     ST(0) = sv_2mortal(newRV_noinc((SV *)hv));
     XSRETURN(1);
 }
