@@ -50,6 +50,12 @@ struct PanicCase {
     const char *message;
 };
 
+void
+PrintTo(const PanicCase &c, std::ostream *os)
+{
+    *os << '"' << c.fmt << "\" with " << c.n;
+}
+
 class FormatPanics : public ::testing::TestWithParam<PanicCase> {};
 
 TEST_P(FormatPanics, NameTheFormat)

@@ -89,6 +89,12 @@ struct PushCase {
     const char *withoutEvent;
 };
 
+void
+PrintTo(const PushCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
 class PushArgsCases : public PushArgs, public ::testing::WithParamInterface<PushCase> {};
 
 TEST_P(PushArgsCases, CallsWithTheseArguments)

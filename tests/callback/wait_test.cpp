@@ -105,6 +105,14 @@ struct UsageCase {
     const char *message;
 };
 
+void
+PrintTo(const UsageCase &c, std::ostream *os)
+{
+    for (const char *w : c.words) {
+        *os << w << ' ';
+    }
+}
+
 class WaitUsage : public Waits, public ::testing::WithParamInterface<UsageCase> {};
 
 TEST_P(WaitUsage, IsAnError)
