@@ -34,8 +34,11 @@ TEST_F(Input, PointerMessagesGoUnderThePointerOrToTheCapture)
     HWND right = Child(HWND_DESKTOP, 100, 0, 100, 100);
     HWND other = PmTestCreateForeignWindow(300, kScreenCy - 100, 100, 100, TRUE);
 
+    ULONG before = WinGetCurrentTime(hab);
     ASSERT_TRUE(PmTestMovePointer(150, kScreenCy - 1 - 20)); // PM (150, 20)
     auto in = TakeInput();
+    EXPECT_GE(WinQueryMsgTime(hab), before);
+    EXPECT_LE(WinQueryMsgTime(hab), WinGetCurrentTime(hab));
     ASSERT_EQ(in.size(), 1u);
     EXPECT_EQ(in[0].hwnd, right);
     EXPECT_EQ(in[0].msg, (ULONG)WM_MOUSEMOVE);

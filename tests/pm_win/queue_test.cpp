@@ -86,6 +86,10 @@ TEST_F(Queue, QuitEndsGetMsg)
     WinDispatchMsg(hab, &q); // the default answer to WM_CLOSE posts WM_QUIT
     EXPECT_FALSE(WinGetMsg(hab, &q, 0, 0, 0));
     EXPECT_EQ(q.msg, (ULONG)WM_QUIT);
+    EXPECT_EQ(q.hwnd, 0u);
+    ASSERT_TRUE(PmTestPostQuit());
+    EXPECT_FALSE(WinGetMsg(hab, &q, 0, 0, 0));
+    EXPECT_EQ(q.msg, (ULONG)WM_QUIT);
 }
 
 TEST_F(Queue, TimersFireOnTimeAndStop)

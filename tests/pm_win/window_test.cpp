@@ -259,6 +259,44 @@ TEST_F(Windows, WindowFromPointFindsTheDeepestShowingChild)
     }
 }
 
+TEST_F(Windows, TestsSeeTheTree)
+{
+    Start();
+    HWND top = Child(HWND_DESKTOP, 100, 500, 200, 100);
+    HWND kid = Child(top, 10, 20, 30, 40, WS_VISIBLE, 9);
+    HWND hidden = Child(top, 0, 0, 5, 5, 0);
+    int word;
+    WinSetWindowPtr(kid, 0, &word);
+    PMTESTWINDOW info;
+    ASSERT_TRUE(PmTestQueryWindow(kid, &info));
+    EXPECT_EQ(info.hwndParent, top);
+    EXPECT_EQ(info.swp.x, 10);
+    EXPECT_EQ(info.swp.cy, 40);
+    EXPECT_EQ(info.rclScreen, (RECTL{110, 520, 140, 560}));
+    EXPECT_EQ(info.xTop, 110);
+    EXPECT_EQ(info.yTop, 768 - 560);
+    EXPECT_TRUE(info.fVisible);
+    EXPECT_TRUE(info.fShowing);
+    EXPECT_EQ(info.ulZOrder, 1u); // below the hidden one, made later
+    EXPECT_EQ(info.id, 9u);
+    EXPECT_EQ(info.pWord0, &word);
+    EXPECT_STREQ(info.szClass, "Logging");
+    EXPECT_FALSE(info.fForeign);
+    EXPECT_TRUE(info.fHasUpdate); // not painted yet
+    EXPECT_EQ(info.rclUpdate, (RECTL{0, 0, 30, 40}));
+
+    ASSERT_TRUE(PmTestQueryWindow(hidden, &info));
+    EXPECT_FALSE(info.fShowing);
+    EXPECT_EQ(info.ulZOrder, 0u);
+    ASSERT_TRUE(PmTestQueryWindow(HWND_DESKTOP, &info));
+    EXPECT_STREQ(info.szClass, "#desktop");
+    ASSERT_TRUE(PmTestQueryWindow(PmTestCreateForeignWindow(0, 0, 1, 1, FALSE), &info));
+    EXPECT_TRUE(info.fForeign);
+    EXPECT_EQ(PmTestCountWindows(), 4u);
+    WinDestroyWindow(kid);
+    EXPECT_FALSE(PmTestQueryWindow(kid, &info));
+}
+
 TEST_F(Windows, MappingPointsBetweenWindows)
 {
     Start();

@@ -186,8 +186,9 @@ void DeviceToWindow(const Window *w, const pixman_region32_t *dev, pixman_region
 void WindowToDevice(const Window *w, const pixman_region32_t *win, pixman_region32_t *out);
 /* Every change of the tree's geometry runs between these two: the
  * second adds what became visible to update regions, keeps the pixels
- * of moved windows and repaints uncovered desktop. */
-void BeginTreeChange();
+ * of moved windows and repaints uncovered desktop.  The first names the
+ * parents whose content the change touches. */
+void BeginTreeChange(const Window *where, const Window *alsoWhere = nullptr);
 void EndTreeChange();
 void InvalidateWindow(Window *w, const pixman_region32_t *win, bool includeChildren);
 void ValidateWindow(Window *w, const pixman_region32_t *win, bool includeChildren);

@@ -40,7 +40,7 @@ PmTestCreateForeignWindow(LONG x, LONG y, LONG cx, LONG cy, BOOL fVisible)
         return 0;
     }
     LONG pmY = SysValue(SV_CYSCREEN) - y - cy;
-    BeginTreeChange();
+    BeginTreeChange(g.desktop);
     Window *w = CreateWindowRecord(g.desktop, "", nullptr, nullptr, fVisible ? WS_VISIBLE : 0, x,
                                    pmY, cx, cy, HWND_TOP);
     if (w) {

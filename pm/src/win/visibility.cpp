@@ -11,7 +11,9 @@
  *	regions are in the window's own coordinates, so that they move with
  *	the window.
  *
- *	Geometry changes are bracketed by BeginTreeChange and EndTreeChange.
+ *	Geometry changes are bracketed by BeginTreeChange and EndTreeChange,
+ *	which do nothing when the change happens inside windows that show
+ *	nothing (a hierarchy is usually built before it is shown).
  *	The second compares every window's visible region with the one it
  *	had, in the window's own coordinates: what is new is exposed and
  *	joins the update region; what was visible before and still is keeps
@@ -247,9 +249,16 @@ WindowToDevice(const Window *w, const pixman_region32_t *win, pixman_region32_t 
     Convert(w, win, out, 1);
 }
 
+/* Whether the change under way can show on the screen. */
+static bool tracking;
+
 void
-BeginTreeChange()
+BeginTreeChange(const Window *where, const Window *alsoWhere)
 {
+    tracking = Showing(where) || (alsoWhere && Showing(alsoWhere));
+    if (!tracking) {
+        return;
+    }
     ForEachWindow(g.desktop, [](Window *w) {
         VisibleRegion(w, &w->snapVisible);
         ScreenOrigin(w, &w->snapLeft, &w->snapBottom);
@@ -261,6 +270,10 @@ BeginTreeChange()
 void
 EndTreeChange()
 {
+    if (!tracking) {
+        return;
+    }
+    tracking = false;
     Moved moved;
     pixman_region32_init(&moved.keep);
     moved.any = false;

@@ -372,7 +372,7 @@ WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LON
         return 0;
     }
     if ((flStyle & WS_VISIBLE) && !w->destroying) {
-        BeginTreeChange();
+        BeginTreeChange(w->parent);
         w->style |= WS_VISIBLE;
         EndTreeChange();
     }
@@ -394,7 +394,7 @@ WinDestroyWindow(HWND hwnd)
         return TRUE; /* an enclosing destruction takes care of it */
     }
     hwnd = w->hwnd;
-    BeginTreeChange();
+    BeginTreeChange(w->parent);
     ForEachWindow(w, [](Window *x) { x->destroying = true; });
     EndTreeChange();
 
@@ -482,7 +482,7 @@ WinSetParent(HWND hwnd, HWND hwndNewParent, BOOL)
         return FALSE;
     }
     if (p != w->parent) {
-        BeginTreeChange();
+        BeginTreeChange(w->parent, p);
         UnlinkChild(w);
         LinkChild(p, w, HWND_TOP);
         EndTreeChange();
