@@ -66,9 +66,11 @@ typedef MRESULT (*PFNWP)(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 #define MPFROMHWND(h) ((MPARAM)(h))
 #define MPVOID ((MPARAM)0)
 #define MPFROMSHORT(s) ((MPARAM)(uintptr_t)(USHORT)(s))
-#define MPFROMSH2CH(s, uch1, uch2) \
-    ((MPARAM)(uintptr_t)(((ULONG)(USHORT)(s)) | ((ULONG)(UCHAR)(uch1) << 16) | ((ULONG)(UCHAR)(uch2) << 24)))
-#define MPFROM2SHORT(lo, hi) ((MPARAM)(uintptr_t)(((ULONG)(USHORT)(lo)) | ((ULONG)(USHORT)(hi) << 16)))
+#define MPFROMSH2CH(s, uch1, uch2)                                                   \
+    ((MPARAM)(uintptr_t)(((ULONG)(USHORT)(s)) | ((ULONG)(UCHAR)(uch1) << 16) |      \
+                         ((ULONG)(UCHAR)(uch2) << 24)))
+#define MPFROM2SHORT(lo, hi) \
+    ((MPARAM)(uintptr_t)(((ULONG)(USHORT)(lo)) | ((ULONG)(USHORT)(hi) << 16)))
 #define LONGFROMMP(mp) ((LONG)(intptr_t)(mp))
 #define PVOIDFROMMP(mp) ((PVOID)(mp))
 #define HWNDFROMMP(mp) ((HWND)(mp))

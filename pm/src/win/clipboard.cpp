@@ -148,7 +148,8 @@ WinSetClipbrdData(HAB hab, ULONG ulData, ULONG fmt, ULONG rgfFmtInfo)
     if (!answering && !Holding(hab)) {
         return FALSE;
     }
-    if (fmt == 0 || (ulData && (rgfFmtInfo & CFI_POINTER) && !pm::dos::IsSharedBlock((PVOID)ulData))) {
+    bool unshared = ulData && (rgfFmtInfo & CFI_POINTER) && !pm::dos::IsSharedBlock((PVOID)ulData);
+    if (fmt == 0 || unshared) {
         SetError(PMERR_INVALID_DATA);
         return FALSE;
     }

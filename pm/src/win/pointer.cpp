@@ -87,58 +87,53 @@ ShapeOf(const Pointer *p)
     return kBox;
 }
 
-void
-Set(ULONG *rows, int x, int y)
+int Abs(int v) { return v < 0 ? -v : v; }
+bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+/* Whether the pixel at column x, row y (from the top) of a shape is ink. */
+bool
+Ink(Shape shape, int x, int y)
 {
-    if (x >= 0 && x < 32 && y >= 0 && y < 32) {
-        rows[y] |= 0x80000000u >> x;
+    int dx = x - 16, dy = y - 16, rr = dx * dx + dy * dy;
+    bool hBar = Between(y, 15, 16) && Between(x, 2, 29);
+    bool vBar = Between(x, 15, 16) && Between(y, 2, 29);
+    switch (shape) {
+    case kArrow:
+        return (y < 16 && x <= y) || (Between(y, 16, 23) && Between(x, y - 12, y - 9));
+    case kIBeam:
+        return (Between(x, 15, 16) && Between(y, 4, 27)) ||
+               ((y == 4 || y == 27) && Between(x, 11, 20));
+    case kHourglass: return Between(y, 3, 28) && Abs(dx) < Abs(dy);
+    case kCross: return hBar || vBar;
+    case kDiagonalDown: return Between(y, 4, 27) && Between(y - x, 0, 1);
+    case kDiagonalUp: return Between(y, 4, 27) && Between(x + y, 31, 32);
+    case kHorizontal: /* a bar with a head at either end */
+        return hBar || (Between(x, 2, 8) && Abs(dy) <= x - 2) ||
+               (Between(x, 23, 29) && Abs(dy) <= 29 - x);
+    case kVertical:
+        return vBar || (Between(y, 2, 8) && Abs(dx) <= y - 2) ||
+               (Between(y, 23, 29) && Abs(dx) <= 29 - y);
+    case kRing: return Between(rr, 100, 144);
+    case kNo: return Between(rr, 100, 144) || (rr < 100 && Between(y - x, 0, 1));
+    case kCorner: return (Between(y, 4, 6) && x >= 4) || (Between(x, 4, 6) && y >= 4);
+    case kBox:
+    default:
+        return Between(x, 4, 27) && Between(y, 4, 27) && (x == 4 || x == 27 || y == 4 || y == 27);
     }
 }
 
-/* Draws a shape; rows top down, hot spot in platform coordinates. */
+/* Draws a shape; rows top down, hot spot in platform coordinates (y up). */
 void
 Draw(Shape shape, ULONG *rows, LONG *hx, LONG *hy)
 {
-    memset(rows, 0, 32 * sizeof(ULONG));
-    *hx = 16;
-    *hy = 15;
-    for (int i = 0; i < 32; i++) {
-        for (int j = 0; j < 32; j++) {
-            int dx = j - 16, dy = i - 16, rr = dx * dx + dy * dy;
-            bool on = false;
-            switch (shape) {
-            case kBox: on = (i == 4 || i == 27 || j == 4 || j == 27) && i >= 4 && i <= 27 &&
-                            j >= 4 && j <= 27; break;
-            case kArrow: on = (i < 16 && j <= i) || (i >= 16 && i < 24 && j >= i - 12 && j <= i - 9);
-                break;
-            case kIBeam: on = ((j == 15 || j == 16) && i >= 4 && i <= 27) ||
-                              ((i == 4 || i == 27) && j >= 11 && j <= 20); break;
-            case kHourglass: on = i >= 3 && i <= 28 && (dx < 0 ? -dx : dx) <= (dy < 0 ? -dy : dy) - 1;
-                break;
-            case kCross: on = ((i == 15 || i == 16) && j >= 2 && j <= 29) ||
-                              ((j == 15 || j == 16) && i >= 2 && i <= 29); break;
-            case kDiagonalDown: on = i >= 4 && i <= 27 && (i - j == 0 || i - j == 1); break;
-            case kDiagonalUp: on = i >= 4 && i <= 27 && (i + j == 31 || i + j == 32); break;
-            case kHorizontal: on = ((i == 15 || i == 16) && j >= 2 && j <= 29) ||
-                                   ((dx < 0 ? 18 + dx : 13 - dx) >= (dy < 0 ? -dy : dy) &&
-                                    (j < 8 || j > 23)); break;
-            case kVertical: on = ((j == 15 || j == 16) && i >= 2 && i <= 29) ||
-                                 ((dy < 0 ? 18 + dy : 13 - dy) >= (dx < 0 ? -dx : dx) &&
-                                  (i < 8 || i > 23)); break;
-            case kRing: on = rr >= 100 && rr <= 144; break;
-            case kNo: on = (rr >= 100 && rr <= 144) || (rr < 100 && (i - j == 0 || i - j == 1));
-                break;
-            case kCorner: on = (i >= 4 && i <= 6 && j >= 4) || (j >= 4 && j <= 6 && i >= 4); break;
-            }
-            if (on) {
-                Set(rows, j, i);
-            }
+    for (int y = 0; y < 32; y++) {
+        rows[y] = 0;
+        for (int x = 0; x < 32; x++) {
+            rows[y] |= Ink(shape, x, y) ? 0x80000000u >> x : 0;
         }
     }
-    if (shape == kArrow || shape == kCorner) {
-        *hx = shape == kCorner ? 4 : 0;
-        *hy = shape == kCorner ? 27 : 31;
-    }
+    *hx = shape == kArrow ? 0 : shape == kCorner ? 4 : 16;
+    *hy = shape == kArrow ? 31 : shape == kCorner ? 27 : 15;
 }
 
 HPTR
