@@ -85,8 +85,12 @@ AddUpdate(Window *w, const pixman_region32_t *win)
 void
 SubtractShowing(pixman_region32_t *out, const Window *w)
 {
-    if (SelfShowing(w)) {
-        pixman_box32_t box = DeviceBox(w);
+    if (!SelfShowing(w)) {
+        return;
+    }
+    pixman_box32_t box = DeviceBox(w);
+    const pixman_box32_t *e = pixman_region32_extents(out);
+    if (box.x1 < e->x2 && box.x2 > e->x1 && box.y1 < e->y2 && box.y2 > e->y1) {
         pixman_region32_t r;
         pixman_region32_init_rects(&r, &box, 1);
         pixman_region32_subtract(out, out, &r);
@@ -207,7 +211,7 @@ VisibleRegion(const Window *w, pixman_region32_t *out)
     }
     pixman_box32_t box = DeviceBox(w);
     pixman_region32_init_rects(out, &box, 1);
-    for (const Window *a = w; a != g.desktop; a = a->parent) {
+    for (const Window *a = w; a != g.desktop && pixman_region32_not_empty(out); a = a->parent) {
         box = DeviceBox(a->parent);
         pixman_region32_intersect_rect(out, out, box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
         if (a->parent == g.desktop || (a->style & WS_CLIPSIBLINGS)) {
