@@ -137,8 +137,7 @@ UserFrame(HWND hwnd)
     return w && w->frame && w->parent == g.desktop && !w->destroying ? w : nullptr;
 }
 
-} // namespace
-
+/* Keeps the client inside the border and below the title bar. */
 void
 FormatFrame(Window *frame)
 {
@@ -158,6 +157,8 @@ FormatFrame(Window *frame)
         WinSetWindowPos(client->hwnd, 0, bx, by, cx, cy, SWP_MOVE | SWP_SIZE | SWP_NOADJUST);
     }
 }
+
+} // namespace
 
 MRESULT
 FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)

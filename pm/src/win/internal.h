@@ -158,7 +158,7 @@ Window *WindowOf(HWND hwnd);    /* HWND_DESKTOP is the desktop; null when stale 
 Window *CheckWindow(HWND hwnd); /* the same, setting PMERR_INVALID_HWND */
 bool IsInside(const Window *w, const Window *ancestor); /* w is ancestor or below it */
 Window *TopWindowOf(Window *w); /* the desktop child holding w */
-Window *CreateWindowRecord(Window *parent, PCSZ className, WindowClass *cls, PFNWP proc,
+Window *CreateWindowRecord(Window *parent, PCSZ text, WindowClass *cls, PFNWP proc,
                            ULONG style, LONG x, LONG y, LONG cx, LONG cy, HWND behind);
 void LinkChild(Window *parent, Window *w, HWND behind);
 void UnlinkChild(Window *w);
@@ -192,10 +192,13 @@ void BeginTreeChange(const Window *where, const Window *alsoWhere = nullptr);
 void EndTreeChange();
 void InvalidateWindow(Window *w, const pixman_region32_t *win, bool includeChildren);
 void ValidateWindow(Window *w, const pixman_region32_t *win, bool includeChildren);
-void ResetPaints();
 
 /* The first window of q at or below filter (0: all) that needs painting. */
 Window *FirstPaintable(Queue *q, Window *filter);
+
+/* --- Painting (paint.cpp) --- */
+
+void ResetPaints();
 
 /* --- Geometry (winpos.cpp) --- */
 
@@ -223,13 +226,11 @@ void NoteActiveChange();
 /* --- Frames (frame.cpp) --- */
 
 MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-void FormatFrame(Window *frame);
 
 /* --- Pointers (pointer.cpp) --- */
 
 void StartPointers();
 void ResetPointers();
-HPTR SystemPointer(LONG id);
 
 /* --- Clipboard (clipboard.cpp) --- */
 

@@ -173,12 +173,6 @@ StartPointers()
     g.current = systemPointers[SPTR_ARROW];
 }
 
-HPTR
-SystemPointer(LONG id)
-{
-    return id >= 1 && id <= SPTR_CPTR ? systemPointers[id] : 0;
-}
-
 void
 ResetPointers()
 {
@@ -198,7 +192,7 @@ using namespace pm::win;
 extern "C" HPTR
 WinQuerySysPointer(HWND, LONG iptr, BOOL fCopy)
 {
-    HPTR h = SystemPointer(iptr);
+    HPTR h = iptr >= 1 && iptr <= SPTR_CPTR ? systemPointers[iptr] : 0;
     if (!h) {
         SetError(PMERR_INVALID_PARAMETER);
         return 0;
