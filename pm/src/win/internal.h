@@ -143,14 +143,24 @@ extern State g;
 Anchor *CurrentAnchor();
 Queue *CurrentQueue();
 Anchor *CheckAnchor(HAB hab);
+Queue *QueueOf(HAB hab); /* setting PMERR_NO_MSG_QUEUE when it has none */
 void SetError(ULONG code);
 int64_t NowNs();
 ULONG NowMs();
 void ResetQueues();
-void StopWindowTimers(HWND hwnd);
+/* Whether a message for hwnd passes a window filter (null: all). */
+bool ForWindow(HWND hwnd, const Window *filter);
 /* Queues a message as the platform's input would (no room limit). */
 void QueueInput(Queue *q, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, USHORT keyVk,
                 BYTE keyState);
+
+/* --- Timers (timer.cpp) --- */
+
+constexpr int64_t kNsPerMs = 1000000;
+Timer *DueTimer(Queue *q, const Window *filter, int64_t now); /* the earliest due */
+int64_t NextTimer(Queue *q, const Window *filter);           /* when, or -1 */
+void AdvanceTimer(Timer *t, int64_t now);
+void StopWindowTimers(Window *w);
 
 /* --- Windows (window.cpp) --- */
 

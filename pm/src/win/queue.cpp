@@ -31,8 +31,7 @@ namespace {
 thread_local HAB currentHab;
 Anchor *anchors;
 constexpr ULONG kDefaultRoom = 64;
-constexpr ULONG kFirstFreeTimerId = 0x10000;
-constexpr int64_t kNsPerMs = 1000000;
+
 
 void
 StartStandIn()
@@ -44,19 +43,6 @@ StartStandIn()
     pixman_region32_init_rect(&screen, 0, 0, SysValue(SV_CXSCREEN), SysValue(SV_CYSCREEN));
     shared::PaintDesktop(&screen);
     pixman_region32_fini(&screen);
-}
-
-Queue *
-QueueOf(HAB hab)
-{
-    Anchor *a = CheckAnchor(hab);
-    if (!a) {
-        return nullptr;
-    }
-    if (!a->queue) {
-        SetError(PMERR_NO_MSG_QUEUE);
-    }
-    return a->queue;
 }
 
 QueueEntry *
@@ -117,16 +103,6 @@ InRange(ULONG msg, ULONG first, ULONG last)
 }
 
 bool
-ForWindow(HWND hwnd, const Window *filter)
-{
-    if (!filter) {
-        return true;
-    }
-    const Window *w = hwnd ? WindowOf(hwnd) : nullptr;
-    return w && IsInside(w, filter);
-}
-
-bool
 TakePosted(Queue *q, QMSG *out, const Window *filter, ULONG first, ULONG last, bool remove)
 {
     QueueEntry *prev = nullptr;
@@ -157,31 +133,6 @@ TakePosted(Queue *q, QMSG *out, const Window *filter, ULONG first, ULONG last, b
     return false;
 }
 
-Timer *
-DueTimer(Queue *q, const Window *filter, int64_t now)
-{
-    Timer *best = nullptr;
-    for (Timer *t = q->timers; t; t = t->next) {
-        if (t->due <= now && ForWindow(t->hwnd, filter) && (!best || t->due < best->due)) {
-            best = t;
-        }
-    }
-    return best;
-}
-
-/* When the next timer that the filter lets through is due, or -1. */
-int64_t
-NextTimer(Queue *q, const Window *filter)
-{
-    int64_t next = -1;
-    for (Timer *t = q->timers; t; t = t->next) {
-        if (ForWindow(t->hwnd, filter) && (next < 0 || t->due < next)) {
-            next = t->due;
-        }
-    }
-    return next;
-}
-
 /* A synthesized message (timer or paint). */
 bool
 Synthesize(Queue *q, QMSG *out, HWND hwnd, ULONG msg, MPARAM mp1, bool remove)
@@ -206,11 +157,7 @@ Retrieve(Queue *q, QMSG *out, const Window *filter, ULONG first, ULONG last, boo
             HWND hwnd = t->hwnd;
             ULONG id = t->id;
             if (remove) {
-                /* Keep the beat; a timer far behind starts a new one. */
-                t->due += (int64_t)t->interval * kNsPerMs;
-                if (t->due <= now) {
-                    t->due = now + (int64_t)t->interval * kNsPerMs;
-                }
+                AdvanceTimer(t, now);
             }
             return Synthesize(q, out, hwnd, WM_TIMER, MPFROMLONG(id), remove);
         }
@@ -300,17 +247,6 @@ Wait(Queue *q, QMSG *out, const Window *filter, ULONG first, ULONG last, struct 
     }
 }
 
-Timer **
-FindTimer(Queue *q, HWND hwnd, ULONG id)
-{
-    for (Timer **t = &q->timers; *t; t = &(*t)->next) {
-        if ((*t)->hwnd == hwnd && (*t)->id == id) {
-            return t;
-        }
-    }
-    return nullptr;
-}
-
 void
 FreeQueue(Queue *q)
 {
@@ -374,6 +310,19 @@ CurrentQueue()
     return a ? a->queue : nullptr;
 }
 
+Queue *
+QueueOf(HAB hab)
+{
+    Anchor *a = CheckAnchor(hab);
+    if (!a) {
+        return nullptr;
+    }
+    if (!a->queue) {
+        SetError(PMERR_NO_MSG_QUEUE);
+    }
+    return a->queue;
+}
+
 Anchor *
 CheckAnchor(HAB hab)
 {
@@ -403,23 +352,14 @@ QueueInput(Queue *q, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, USHORT keyVk,
     }
 }
 
-void
-StopWindowTimers(HWND hwnd)
+bool
+ForWindow(HWND hwnd, const Window *filter)
 {
-    for (Anchor *a = anchors; a; a = a->next) {
-        if (!a->queue) {
-            continue;
-        }
-        for (Timer **t = &a->queue->timers; *t;) {
-            if ((*t)->hwnd == hwnd) {
-                Timer *dead = *t;
-                *t = dead->next;
-                free(dead);
-            } else {
-                t = &(*t)->next;
-            }
-        }
+    if (!filter) {
+        return true;
     }
+    const Window *w = hwnd ? WindowOf(hwnd) : nullptr;
+    return w && IsInside(w, filter);
 }
 
 void
@@ -673,65 +613,6 @@ WinQueryMsgTime(HAB hab)
 {
     Queue *q = QueueOf(hab);
     return q ? q->last.time : 0;
-}
-
-extern "C" ULONG
-WinStartTimer(HAB hab, HWND hwnd, ULONG idTimer, ULONG dtTimeout)
-{
-    Queue *q = QueueOf(hab);
-    if (!q) {
-        return 0;
-    }
-    if (hwnd) {
-        Window *w = CheckWindow(hwnd);
-        if (!w) {
-            return 0;
-        }
-        if (w->queue != q || idTimer == 0) {
-            SetError(w->queue != q ? PMERR_INVALID_HWND : PMERR_INVALID_TIMER);
-            return 0;
-        }
-        hwnd = w->hwnd;
-    } else if (idTimer == 0) {
-        idTimer = kFirstFreeTimerId;
-        while (FindTimer(q, 0, idTimer)) {
-            idTimer++;
-        }
-    }
-    Timer **found = FindTimer(q, hwnd, idTimer);
-    Timer *t = found ? *found : (Timer *)calloc(1, sizeof(Timer));
-    if (!t) {
-        SetError(PMERR_INVALID_TIMER);
-        return 0;
-    }
-    if (!found) {
-        *t = {hwnd, idTimer, 0, 0, q->timers};
-        q->timers = t;
-    }
-    t->interval = dtTimeout;
-    t->due = NowNs() + (int64_t)dtTimeout * kNsPerMs;
-    return idTimer;
-}
-
-extern "C" BOOL
-WinStopTimer(HAB hab, HWND hwnd, ULONG idTimer)
-{
-    Queue *q = QueueOf(hab);
-    if (!q) {
-        return FALSE;
-    }
-    if (hwnd == HWND_DESKTOP && g.desktop) {
-        hwnd = g.desktop->hwnd;
-    }
-    Timer **t = FindTimer(q, hwnd, idTimer);
-    if (!t) {
-        SetError(PMERR_INVALID_TIMER);
-        return FALSE;
-    }
-    Timer *dead = *t;
-    *t = dead->next;
-    free(dead);
-    return TRUE;
 }
 
 extern "C" void

@@ -415,7 +415,7 @@ WinDestroyWindow(HWND hwnd)
     if (!(w = WindowOf(hwnd))) {
         return TRUE;
     }
-    ForEachWindow(w, [](Window *x) { StopWindowTimers(x->hwnd); });
+    ForEachWindow(w, StopWindowTimers);
     UnlinkChild(w);
     FreeWindow(w);
     NoteActiveChange();
