@@ -19,6 +19,7 @@
 #include <pixman.h>
 
 #include "pm/os2def.h"
+#include "pm/pmtest.h"
 
 namespace pm::shared {
 
@@ -44,6 +45,27 @@ void WindowVisibleRegion(HWND hwnd, pixman_region32_t *out);
  * (used when pixels are scrolled away or a window's content is lost). */
 void InvalidateScreenRegion(const pixman_region32_t *screen);
 
+/* The device set-up of the display (pmtest.h), fixed at start: colour
+ * depth, palette manager, highest colour index, resolution, font
+ * resolution, colour-table support. */
+void QueryDevice(PMTESTDEVICE *out);
+
+/* A system colour set up by a test (index negative, rgb 0xRRGGBB);
+ * false when the test left it to the graphics half's default. */
+bool ConfiguredSysColor(LONG index, LONG *rgb);
+
+/* The font set up by a test, in order; none by default. */
+ULONG ConfiguredFontCount();
+const char *ConfiguredFont(ULONG i);
+
+/* Whether a failure switch of pmtest.h is on (PMFAIL_PRESENTATION_SPACE
+ * and PMFAIL_PALETTE_FULL are the graphics half's to honour). */
+bool FailureOn(ULONG which);
+
+/* The system palette changed because of hwndRealizer's window (0: none):
+ * every other top window gets WM_REALIZEPALETTE. */
+void PaletteChanged(HWND hwndRealizer);
+
 /* --- provided by the graphics half --- */
 
 /* A window presentation space with attributes at their defaults, and its
@@ -58,6 +80,31 @@ void PaintDesktop(const pixman_region32_t *screen);
 
 /* Records the error id of a failing graphics call, for WinGetLastError. */
 void RecordError(ERRORID id);
+
+/* While a window is painted (between begin-paint and end-paint), drawing
+ * through hps is further limited to this screen region; null lifts the
+ * limit. */
+void ClipWindowPS(HPS hps, const pixman_region32_t *screen);
+
+/* A window moved: every pixel of dst (screen) takes the value the pixel
+ * (x - dx, y - dy) had before the call.  Sources and destinations may
+ * overlap. */
+void CopyScreenPixels(const pixman_region32_t *dst, int dx, int dy);
+
+/* Fills a rectangle in window coordinates (platform units, y up) with a
+ * colour index, system colour indices (negative) included. */
+void FillRectColor(HPS hps, const RECTL *rcl, LONG color);
+
+/* Draws one line of text centred in a rectangle (window coordinates). */
+void DrawTextCentred(HPS hps, const RECTL *rcl, PCSZ text, LONG color);
+
+/* The rectangles of a region in its own coordinates (x right, y up;
+ * boxes [x1, x2) by [y1, y2) with y1 the bottom); false for a bad handle. */
+bool RegionRects(HRGN hrgn, pixman_region32_t *out);
+
+/* Leak counts for the test interface. */
+ULONG OpenPresentationSpaces();
+ULONG LiveBitmaps();
 
 } // namespace pm::shared
 
