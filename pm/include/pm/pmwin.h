@@ -23,6 +23,7 @@
 #include <poll.h>
 
 #include "pm/os2def.h"
+#include "pm/pmerr.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -281,34 +282,6 @@ typedef struct {
 #define CF_TEXT 1
 #define CFI_HANDLE 0x0200
 #define CFI_POINTER 0x0400 /* the data is a shared memory block (DosAllocSharedMem) */
-
-/* --- Errors (WinGetLastError) --- */
-
-#define SEVERITY_ERROR 0x0008
-#define ERRORIDERROR(id) ((USHORT)((id) & 0xFFFF))
-#define ERRORIDSEV(id) ((USHORT)(((id) >> 16) & 0xFFFF))
-
-#define PMERR_INVALID_HWND 0x1001
-#define PMERR_INVALID_HAB 0x1002
-#define PMERR_INVALID_HMQ 0x1003
-#define PMERR_INVALID_PARAMETER 0x1004
-#define PMERR_NO_MSG_QUEUE 0x1005
-#define PMERR_MSG_QUEUE_ALREADY_EXISTS 0x1006
-#define PMERR_QUEUE_FULL 0x1007
-#define PMERR_INVALID_CLASS 0x1008
-#define PMERR_CLASS_REGISTRATION_FAILED 0x1009
-#define PMERR_CREATION_ABORTED 0x100A
-#define PMERR_INVALID_WINDOW_OPERATION 0x100B
-#define PMERR_CAPTURE_REFUSED 0x100C
-#define PMERR_CLIPBOARD_BUSY 0x100D
-#define PMERR_CLIPBOARD_NOT_OPEN 0x100E
-#define PMERR_NOTHING_TO_WAIT_FOR 0x100F
-#define PMERR_INVALID_TIMER 0x1010
-#define PMERR_RESOURCE_NOT_FOUND 0x1011
-#define PMERR_INVALID_HPTR 0x1012
-#define PMERR_WAIT_FAILED 0x1013
-#define PMERR_PS_UNAVAILABLE 0x1014
-#define PMERR_INVALID_DATA 0x1015
 
 /* --- Anchor block, message queue and messages --- */
 

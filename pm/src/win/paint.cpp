@@ -66,7 +66,7 @@ MayPaint(const Window *w)
         return false;
     }
     if (Failing(PMFAIL_PRESENTATION_SPACE)) {
-        SetError(PMERR_PS_UNAVAILABLE);
+        SetError(PMERR_PS_CREATE_FAILED);
         return false;
     }
     return true;
@@ -142,7 +142,7 @@ WinBeginPaint(HWND hwnd, HPS hps, PRECTL prclPaint)
     p->hps = hps ? hps : pm::shared::GetWindowPS(w->hwnd);
     if (!p->hps) {
         free(p);
-        SetError(PMERR_PS_UNAVAILABLE);
+        SetError(PMERR_PS_CREATE_FAILED);
         return 0;
     }
     p->hwnd = w->hwnd;
@@ -195,12 +195,12 @@ WinGetPS(HWND hwnd)
         return 0;
     }
     if (Failing(PMFAIL_PRESENTATION_SPACE)) {
-        SetError(PMERR_PS_UNAVAILABLE);
+        SetError(PMERR_PS_CREATE_FAILED);
         return 0;
     }
     HPS hps = pm::shared::GetWindowPS(w->hwnd);
     if (!hps) {
-        SetError(PMERR_PS_UNAVAILABLE);
+        SetError(PMERR_PS_CREATE_FAILED);
     }
     return hps;
 }
