@@ -71,7 +71,7 @@ ResetConfig()
     FreeFonts();
     memset(&config, 0, sizeof config);
     memcpy(config.sysValues, kDefaultSysValues, sizeof kDefaultSysValues);
-    config.device = {24, FALSE, 0xFFFFFF, 3780, 3780, 96, 96, TRUE};
+    config.device = {24, FALSE, 0, 3780, 3780, 96, 96, FALSE};
     config.version[0] = 20;
     config.version[1] = 40;
     configured = true;
@@ -126,8 +126,18 @@ PmTestSetScreenSize(LONG cx, LONG cy)
 extern "C" BOOL
 PmTestSetDevice(const PMTESTDEVICE *pdev)
 {
-    if (g.started || !pdev || pdev->lBitCount < 1 || pdev->lBitCount > 32 ||
-        pdev->lHorzResolution <= 0 || pdev->lVertResolution <= 0) {
+    static const LONG kBitCounts[] = {1, 4, 8, 16, 24, 32};
+    if (g.started || !pdev) {
+        return FALSE;
+    }
+    bool known = false;
+    for (LONG n : kBitCounts) {
+        known = known || pdev->lBitCount == n;
+    }
+    /* Palette indices are kept in 8 bits. */
+    if (!known || (pdev->fPaletteManager && pdev->lBitCount > 8) ||
+        pdev->lHighestColorIndex < 0 || pdev->lHorzResolution <= 0 ||
+        pdev->lVertResolution <= 0 || pdev->lHorzFontRes <= 0 || pdev->lVertFontRes <= 0) {
         return FALSE;
     }
     Current().device = *pdev;

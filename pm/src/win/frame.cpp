@@ -22,13 +22,13 @@ namespace pm::win {
 
 namespace {
 
-/* System colour indices of the decoration. */
-constexpr LONG kActiveBorder = -15;
-constexpr LONG kInactiveBorder = -14;
-constexpr LONG kActiveTitle = -23;
-constexpr LONG kInactiveTitle = -22;
-constexpr LONG kActiveTitleText = -16;
-constexpr LONG kInactiveTitleText = -31;
+/* System colours of the decoration. */
+constexpr LONG kActiveBorder = SYSCLR_ACTIVEBORDER;
+constexpr LONG kInactiveBorder = SYSCLR_INACTIVEBORDER;
+constexpr LONG kActiveTitle = SYSCLR_ACTIVECAPTION;
+constexpr LONG kInactiveTitle = SYSCLR_INACTIVECAPTION;
+constexpr LONG kActiveTitleText = SYSCLR_CAPTIONTEXT;
+constexpr LONG kInactiveTitleText = SYSCLR_INACTIVECAPTIONTEXT;
 
 constexpr LONG kKeyboardStep = 8;
 
