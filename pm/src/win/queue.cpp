@@ -381,6 +381,13 @@ ResetQueues()
 
 using namespace pm::win;
 
+/* Errors of the graphics calls land where the window calls' do. */
+void
+pm::shared::RecordError(ERRORID id)
+{
+    SetError(ERRORIDERROR(id));
+}
+
 extern "C" HAB
 WinInitialize(ULONG)
 {

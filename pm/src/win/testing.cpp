@@ -25,6 +25,8 @@ PmTestReset(void)
     ResetConfig();
     ResetHandles();
     g = State{};
+    /* Last: the screen is made again from the default set-up. */
+    pm::shared::ResetGraphics();
 }
 
 extern "C" BOOL
