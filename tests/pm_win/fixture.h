@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "graphics_probe.h"
 #include "pm/bsedos.h"
 #include "pm/pmtest.h"
+#include "pm/pmtest_gfx.h"
 #include "pm/pmwin.h"
 
 struct Logged {
@@ -48,7 +48,6 @@ class PmWinTest : public testing::Test {
     void SetUp() override
     {
         PmTestReset();
-        probe.Clear();
         current = this;
     }
     void TearDown() override

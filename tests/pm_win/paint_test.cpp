@@ -1,6 +1,6 @@
 // Exposure: what each change of the tree adds to update regions, the
-// synthesized WM_PAINT, begin-paint and end-paint, and what the graphics
-// half is asked to do meanwhile.
+// synthesized WM_PAINT, begin-paint and end-paint, and what becomes of
+// the pixels meanwhile.
 #include "fixture.h"
 
 namespace {
@@ -19,8 +19,20 @@ class Paint : public PmWinTest {
         b = Child(HWND_DESKTOP, 50, 50, 100, 100);
         c = Child(HWND_DESKTOP, 200, 200, 30, 30, 0);
         PendingPaints();
-        probe.Clear();
     }
+
+    // Fills a whole window through a presentation space of its own.
+    static void Fill(HWND hwnd, LONG color)
+    {
+        HPS hps = WinGetPS(hwnd);
+        RECTL all;
+        WinQueryWindowRect(hwnd, &all);
+        WinFillRect(hps, &all, color);
+        WinReleasePS(hps);
+    }
+
+    // The screen pixel at platform coordinates (x, y).
+    static LONG Pixel(LONG x, LONG y) { return PmTestGfxScreenPixel(x, 767 - y); }
 };
 
 TEST_F(Paint, EachChangePaintsWhatItExposes)
@@ -71,22 +83,25 @@ TEST_F(Paint, SizeRedrawClassRepaintsTheWholeWindow)
 TEST_F(Paint, AMovedWindowKeepsItsPixels)
 {
     Scene();
+    Fill(b, 0x3366CC);
+    HPS hps = WinGetPS(b);
+    RECTL corner = {0, 0, 1, 1};
+    WinFillRect(hps, &corner, 0xFF0000);
+    WinReleasePS(hps);
     WinSetWindowPos(b, 0, 60, 40, 0, 0, SWP_MOVE); // 10 right, 10 down
-    ASSERT_EQ(probe.copies.size(), 1u);
-    const PixelCopy &copy = probe.copies[0];
-    EXPECT_EQ(copy.dx, 10);
-    EXPECT_EQ(copy.dy, 10); // device rows count down
-    ASSERT_EQ(copy.boxes.size(), 1u);
-    EXPECT_EQ(copy.boxes[0], (pixman_box32_t{60, 768 - 140, 160, 768 - 40}));
+    EXPECT_EQ(Pixel(60, 40), 0xFF0000);
+    EXPECT_EQ(Pixel(159, 139), 0x3366CC);
+    EXPECT_EQ(PendingPaints().count(b), 0u) << "nothing of b is left to paint";
 }
 
 TEST_F(Paint, UncoveredDesktopIsRepainted)
 {
     Scene();
+    Fill(b, 0xFF0000);
     WinShowWindow(b, FALSE);
-    ASSERT_EQ(probe.desktopPaints.size(), 1u);
-    // b less what a covers: extents are b's whole rectangle.
-    EXPECT_EQ(probe.desktopPaints[0], (pixman_box32_t{50, 768 - 150, 150, 768 - 50}));
+    EXPECT_EQ(Pixel(149, 149), WinQuerySysColor(HWND_DESKTOP, SYSCLR_BACKGROUND, 0));
+    EXPECT_EQ(Pixel(100, 50), WinQuerySysColor(HWND_DESKTOP, SYSCLR_BACKGROUND, 0));
+    EXPECT_EQ(Pixel(99, 99), 0xFF0000) << "a's part waits for a's paint";
 }
 
 TEST_F(Paint, ChildrenAndTheClipStyles)
@@ -157,6 +172,8 @@ TEST_F(Paint, BeginPaintHandsTheBoxAndEndPaintValidatesIt)
     handlers[WM_PAINT] = [&](HWND hwnd, ULONG, MPARAM, MPARAM) -> MRESULT {
         HPS hps = WinBeginPaint(hwnd, 0, &got);
         EXPECT_NE(hps, 0u);
+        RECTL all = {0, 0, 100, 100};
+        WinFillRect(hps, &all, 0x00FF00);
         RECTL later = {0, 0, 5, 5};
         WinInvalidateRect(hwnd, &later, FALSE); // made while painting: stays
         EXPECT_TRUE(WinEndPaint(hps));
@@ -169,9 +186,12 @@ TEST_F(Paint, BeginPaintHandsTheBoxAndEndPaintValidatesIt)
     WinDispatchMsg(hab, &q);
     EXPECT_TRUE(painted);
     EXPECT_EQ(got, part);
-    ASSERT_EQ(probe.clips.size(), 1u);
-    EXPECT_EQ(probe.clips[0].x1, 10); // the clip is the update region on the screen
-    EXPECT_EQ(probe.clips[0].y1, 768 - 40);
+    // Drawing kept to the update region.
+    EXPECT_EQ(Pixel(10, 20), 0x00FF00);
+    EXPECT_EQ(Pixel(29, 39), 0x00FF00);
+    EXPECT_NE(Pixel(9, 20), 0x00FF00);
+    EXPECT_NE(Pixel(30, 39), 0x00FF00);
+    EXPECT_NE(Pixel(10, 40), 0x00FF00);
     RECTL left;
     ASSERT_TRUE(WinQueryUpdateRect(a, &left));
     EXPECT_EQ(left, (RECTL{0, 0, 5, 5}));
@@ -185,7 +205,7 @@ TEST_F(Paint, WithoutPresentationSpacesPaintsStillEnd)
     PmTestSetFailure(PMFAIL_PRESENTATION_SPACE, TRUE);
     EXPECT_EQ(WinGetPS(a), 0u);
     EXPECT_EQ(WinBeginPaint(a, 0, nullptr), 0u);
-    EXPECT_EQ(LastError(), PMERR_PS_UNAVAILABLE);
+    EXPECT_EQ(LastError(), PMERR_PS_CREATE_FAILED);
     QMSG q;
     ASSERT_TRUE(WinPeekMsg(hab, &q, 0, 0, 0, PM_REMOVE));
     WinDispatchMsg(hab, &q); // the default procedure validates anyway
