@@ -80,6 +80,7 @@ extern "C" unsigned long ZelOS2DllInitTerm(HMODULE module, unsigned long flag);
 extern "C" void ZelOS2StartPM(void);
 extern "C" void ZelOS2StopPM(void);
 extern "C" void ZelOS2RegisterClasses(void);
+extern "C" void ZelOS2Restart(void);
 extern "C" HMODULE ZelOS2GetModuleHandle(void);
 extern "C" HAB ZelOS2GetAnchorBlock(void);
 
@@ -94,6 +95,7 @@ extern "C" void ZelModalDrain(void);
 extern "C" ZelOS2Drawable *ZelOS2LookupWindow(HWND hwnd);
 extern "C" void ZelOS2EnterWindow(HWND hwnd, ZelOS2Drawable *drawPtr);
 extern "C" void ZelOS2ForgetWindow(HWND hwnd);
+extern "C" void ZelOS2ClearWindowTable(void);
 
 /* Window objects (window/window_objects.cpp). */
 extern "C" int ZelOS2WindowHeight(ZelOS2Drawable *drawPtr);

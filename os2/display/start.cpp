@@ -137,6 +137,25 @@ ZelOS2RegisterClasses(void)
     classesRegistered = true;
 }
 
+/*
+ * ZelOS2Restart --
+ *
+ *	For a platform that was reset under the port (the stand-in's test
+ *	interface forgets every window, queue and class): forgets the
+ *	handles the port kept and starts the platform part again.  The
+ *	display record stays.
+ */
+extern "C" void
+ZelOS2Restart(void)
+{
+    ZelOS2ClearWindowTable();
+    classesRegistered = false;
+    zelOS2.memPS = zelOS2.memDC = zelOS2.screenBitmap = NULLHANDLE;
+    ZelOS2StartPM();
+    ZelOS2RegisterClasses();
+    ZelOS2PointerReset();
+}
+
 extern "C" HMODULE
 ZelOS2GetModuleHandle(void)
 {
