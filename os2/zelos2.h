@@ -24,6 +24,12 @@
  *	its address.  A window's record has two holders, the toolkit (through
  *	the window record in owner) and the platform window: the record is
  *	freed when the second of them lets go, which the state bits record.
+ *
+ *	A window destroyed together with its parent is never handed back:
+ *	the core frees its record and leaves the platform window to go with
+ *	the parent's.  The core's window table tells whether a window record
+ *	still holds its id, so the port asks it (ZelOS2IsLive) before it
+ *	follows an owner, and never reads a record that may have been freed.
  */
 enum {
     ZEL_OS2_PIXMAP = 1,
@@ -33,7 +39,8 @@ enum {
 
 enum {
     ZEL_OS2_TOOLKIT_GONE = 0x1, /* the window record let go */
-    ZEL_OS2_PM_GONE = 0x2       /* the platform window was destroyed */
+    ZEL_OS2_PM_GONE = 0x2,      /* the platform window was destroyed */
+    ZEL_OS2_CREATING = 0x4      /* the platform window is being made */
 };
 
 struct ZelOS2Drawable {
@@ -101,6 +108,8 @@ extern "C" void ZelOS2ClearWindowTable(void);
 extern "C" int ZelOS2WindowHeight(ZelOS2Drawable *drawPtr);
 extern "C" int ZelOS2WindowWidth(ZelOS2Drawable *drawPtr);
 extern "C" void ZelOS2WindowDestroyed(HWND hwnd);
+extern "C" int ZelOS2IsLive(Zel_Window *winPtr, Window id);
+extern "C" Zel_Window *ZelOS2Owner(ZelOS2Drawable *drawPtr);
 
 /* Window procedures and event translation (window/window_proc.cpp,
  * window/event_translate.cpp). */
