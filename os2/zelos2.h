@@ -67,6 +67,7 @@ struct ZelOS2Platform {
     int initialised;
     HAB hab;
     HMQ hmq;
+    HWND desktop; /* the desktop window's own handle */
     LONG screenWidth, screenHeight;
     LONG titleBarHeight;
     LONG borderWidth, borderHeight;

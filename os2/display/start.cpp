@@ -101,6 +101,7 @@ ZelOS2StartPM(void)
 {
     zelOS2.hab = WinInitialize(0);
     zelOS2.hmq = WinCreateMsgQueue(zelOS2.hab, kQueueSize);
+    zelOS2.desktop = WinQueryDesktopWindow(zelOS2.hab, NULLHANDLE);
     readSystemValues();
     openMemoryPS();
 }
@@ -143,7 +144,7 @@ ZelOS2RegisterClasses(void)
  *	For a platform that was reset under the port (the stand-in's test
  *	interface forgets every window, queue and class): forgets the
  *	handles the port kept and starts the platform part again.  The
- *	display record stays.
+ *	display record stays, on the new desktop.
  */
 extern "C" void
 ZelOS2Restart(void)
@@ -154,6 +155,9 @@ ZelOS2Restart(void)
     ZelOS2StartPM();
     ZelOS2RegisterClasses();
     ZelOS2PointerReset();
+    if (zelOS2Display != NULL) {
+        ZelOS2DrawableOf(zelOS2Display->screens[0].root)->handle = zelOS2.desktop;
+    }
 }
 
 extern "C" HMODULE

@@ -59,7 +59,7 @@ decoration(Zel_Window *winPtr, bool vertical)
 bool
 isDesktopChild(HWND hwnd)
 {
-    return WinQueryWindow(hwnd, QW_PARENT) == HWND_DESKTOP;
+    return WinQueryWindow(hwnd, QW_PARENT) == zelOS2.desktop;
 }
 
 /* The height of the platform parent, against which positions flip. */
@@ -182,7 +182,7 @@ ZelOS2WindowHeight(ZelOS2Drawable *drawPtr)
         return (int)size.cy;
     }
     HWND hwnd = (HWND)drawPtr->handle;
-    if (hwnd == HWND_DESKTOP) return (int)zelOS2.screenHeight;
+    if (hwnd == zelOS2.desktop) return (int)zelOS2.screenHeight;
     LONG height = rectHeight(hwnd);
     if (isDesktopChild(hwnd)) height -= decoration(ZelOS2Owner(drawPtr), true);
     return (int)height;
@@ -197,7 +197,7 @@ ZelOS2WindowWidth(ZelOS2Drawable *drawPtr)
         return (int)size.cx;
     }
     HWND hwnd = (HWND)drawPtr->handle;
-    if (hwnd == HWND_DESKTOP) return (int)zelOS2.screenWidth;
+    if (hwnd == zelOS2.desktop) return (int)zelOS2.screenWidth;
     LONG width = rectWidth(hwnd);
     if (isDesktopChild(hwnd)) width -= decoration(ZelOS2Owner(drawPtr), false);
     return (int)width;
