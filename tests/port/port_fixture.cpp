@@ -25,7 +25,15 @@ PortTest::SetUp()
     PmTestReset();
     ResetTestGraphics();
     Configure();
-    ZelOS2Restart();
+    // The first test loads the module as the loader would; the others
+    // start it again on the reset stand-in.
+    static bool loaded;
+    if (!loaded) {
+        ASSERT_EQ(ZelOS2DllInitTerm(NULLHANDLE, 0), 1u);
+        loaded = true;
+    } else {
+        ZelOS2Restart();
+    }
     if (display == NULL) {
         display = XOpenDisplay("PM:0");
         ASSERT_NE(display, nullptr);

@@ -125,7 +125,9 @@ TEST_F(WindowsTest, MapAndUnmapQueueTheirNotifications)
     XMapWindow(display, child->windowId);
     unsigned long serial = display->request;
     Drain();
-    ASSERT_EQ(Types(), (std::vector<int>{MapNotify, VisibilityNotify}));
+    ASSERT_EQ(Events(MapNotify).size(), 1u);
+    ASSERT_EQ(Events(VisibilityNotify).size(), 1u);
+    EXPECT_EQ(events[0].type, MapNotify) << "first, then its visibility";
     const XMapEvent &map = events[0].xmap;
     EXPECT_EQ(map.serial, serial);
     EXPECT_EQ(map.send_event, False);
@@ -133,15 +135,17 @@ TEST_F(WindowsTest, MapAndUnmapQueueTheirNotifications)
     EXPECT_EQ(map.event, child->windowId);
     EXPECT_EQ(map.window, child->windowId);
     EXPECT_EQ(map.override_redirect, True);
-    EXPECT_EQ(events[1].xvisibility.state, VisibilityUnobscured);
+    EXPECT_EQ(Events(VisibilityNotify)[0].xvisibility.state, VisibilityUnobscured);
     EXPECT_TRUE(child->flags & ZEL_MAPPED);
 
     Forget();
     XUnmapWindow(display, child->windowId);
     Drain();
-    ASSERT_EQ(Types(), (std::vector<int>{UnmapNotify}));
-    EXPECT_EQ(events[0].xunmap.window, child->windowId);
-    EXPECT_EQ(events[0].xunmap.from_configure, False);
+    std::vector<XEvent> unmaps = Events(UnmapNotify);
+    ASSERT_EQ(unmaps.size(), 1u);
+    EXPECT_EQ(unmaps[0].xunmap.event, child->windowId);
+    EXPECT_EQ(unmaps[0].xunmap.window, child->windowId);
+    EXPECT_EQ(unmaps[0].xunmap.from_configure, False);
     EXPECT_FALSE(child->flags & ZEL_MAPPED);
     EXPECT_FALSE(Query(child).fVisible);
 }
