@@ -112,12 +112,12 @@ PortTest::Drain()
 }
 
 bool
-PortTest::ServeUntil(bool (*pred)(PortTest *), int ms)
+PortTest::ServeUntil(const std::function<bool()> &pred, int ms)
 {
     struct timespec start, now;
     clock_gettime(CLOCK_MONOTONIC, &start);
     for (;;) {
-        if (pred(this)) return true;
+        if (pred()) return true;
         clock_gettime(CLOCK_MONOTONIC, &now);
         long elapsed = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
         if (elapsed > ms) return false;

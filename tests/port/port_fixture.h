@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "os2/zelos2.h"
@@ -44,7 +45,7 @@ class PortTest : public testing::Test {
     // Serves messages, queued events and idle callbacks until none is left.
     void Drain();
     // Serves with waiting until pred holds or ms milliseconds have passed.
-    bool ServeUntil(bool (*pred)(PortTest *), int ms);
+    bool ServeUntil(const std::function<bool()> &pred, int ms);
 
     // The recorded events of one type, or all.
     std::vector<XEvent> Events(int type = 0) const;
