@@ -24,6 +24,12 @@
  *	its address.  A window's record has two holders, the toolkit (through
  *	the window record in owner) and the platform window: the record is
  *	freed when the second of them lets go, which the state bits record.
+ *
+ *	A window destroyed together with its parent is never handed back:
+ *	the core frees its record and leaves the platform window to go with
+ *	the parent's.  The core's window table tells whether a window record
+ *	still holds its id, so the port asks it (ZelOS2IsLive) before it
+ *	follows an owner, and never reads a record that may have been freed.
  */
 enum {
     ZEL_OS2_PIXMAP = 1,
@@ -33,7 +39,8 @@ enum {
 
 enum {
     ZEL_OS2_TOOLKIT_GONE = 0x1, /* the window record let go */
-    ZEL_OS2_PM_GONE = 0x2       /* the platform window was destroyed */
+    ZEL_OS2_PM_GONE = 0x2,      /* the platform window was destroyed */
+    ZEL_OS2_CREATING = 0x4      /* the platform window is being made */
 };
 
 struct ZelOS2Drawable {
@@ -60,6 +67,7 @@ struct ZelOS2Platform {
     int initialised;
     HAB hab;
     HMQ hmq;
+    HWND desktop; /* the desktop window's own handle */
     LONG screenWidth, screenHeight;
     LONG titleBarHeight;
     LONG borderWidth, borderHeight;
@@ -80,6 +88,7 @@ extern "C" unsigned long ZelOS2DllInitTerm(HMODULE module, unsigned long flag);
 extern "C" void ZelOS2StartPM(void);
 extern "C" void ZelOS2StopPM(void);
 extern "C" void ZelOS2RegisterClasses(void);
+extern "C" void ZelOS2Restart(void);
 extern "C" HMODULE ZelOS2GetModuleHandle(void);
 extern "C" HAB ZelOS2GetAnchorBlock(void);
 
@@ -94,11 +103,14 @@ extern "C" void ZelModalDrain(void);
 extern "C" ZelOS2Drawable *ZelOS2LookupWindow(HWND hwnd);
 extern "C" void ZelOS2EnterWindow(HWND hwnd, ZelOS2Drawable *drawPtr);
 extern "C" void ZelOS2ForgetWindow(HWND hwnd);
+extern "C" void ZelOS2ClearWindowTable(void);
 
 /* Window objects (window/window_objects.cpp). */
 extern "C" int ZelOS2WindowHeight(ZelOS2Drawable *drawPtr);
 extern "C" int ZelOS2WindowWidth(ZelOS2Drawable *drawPtr);
 extern "C" void ZelOS2WindowDestroyed(HWND hwnd);
+extern "C" int ZelOS2IsLive(Zel_Window *winPtr, Window id);
+extern "C" Zel_Window *ZelOS2Owner(ZelOS2Drawable *drawPtr);
 
 /* Window procedures and event translation (window/window_proc.cpp,
  * window/event_translate.cpp). */

@@ -124,7 +124,7 @@ ZelOS2BuildDisplay(const char *name)
     display->max_keycode = 0xFFFF;
 
     root->kind = ZEL_OS2_WINDOW;
-    root->handle = HWND_DESKTOP;
+    root->handle = zelOS2.desktop;
     fillVisual(visual, zelOS2.caps);
 
     screen->display = display;

@@ -101,6 +101,7 @@ ZelOS2StartPM(void)
 {
     zelOS2.hab = WinInitialize(0);
     zelOS2.hmq = WinCreateMsgQueue(zelOS2.hab, kQueueSize);
+    zelOS2.desktop = WinQueryDesktopWindow(zelOS2.hab, NULLHANDLE);
     readSystemValues();
     openMemoryPS();
 }
@@ -135,6 +136,28 @@ ZelOS2RegisterClasses(void)
         Mox_Panic("Unable to register ZelChild class");
     }
     classesRegistered = true;
+}
+
+/*
+ * ZelOS2Restart --
+ *
+ *	For a platform that was reset under the port (the stand-in's test
+ *	interface forgets every window, queue and class): forgets the
+ *	handles the port kept and starts the platform part again.  The
+ *	display record stays, on the new desktop.
+ */
+extern "C" void
+ZelOS2Restart(void)
+{
+    ZelOS2ClearWindowTable();
+    classesRegistered = false;
+    zelOS2.memPS = zelOS2.memDC = zelOS2.screenBitmap = NULLHANDLE;
+    ZelOS2StartPM();
+    ZelOS2RegisterClasses();
+    ZelOS2PointerReset();
+    if (zelOS2Display != NULL) {
+        ZelOS2DrawableOf(zelOS2Display->screens[0].root)->handle = zelOS2.desktop;
+    }
 }
 
 extern "C" HMODULE

@@ -44,6 +44,14 @@ ZelOS2EnterWindow(HWND hwnd, ZelOS2Drawable *drawPtr)
 }
 
 extern "C" void
+ZelOS2ClearWindowTable(void)
+{
+    if (!tableReady) return;
+    Mox_DeleteHashTable(&windowTable);
+    tableReady = false;
+}
+
+extern "C" void
 ZelOS2ForgetWindow(HWND hwnd)
 {
     Mox_HashEntry *entry = Mox_FindHashEntry(table(), (const char *)hwnd);

@@ -25,7 +25,7 @@ inheritFrom(Display *display, ZelOS2Drawable *d, ZelOS2Drawable *pixmap)
         pixmap->window = d->window;
         return;
     }
-    Zel_Window *winPtr = d->owner.winPtr;
+    Zel_Window *winPtr = ZelOS2Owner(d);
     pixmap->window = (HWND)d->handle;
     pixmap->owner.colormap = winPtr != NULL
         ? winPtr->attributes.colormap

@@ -24,14 +24,41 @@ const unsigned int kButtonBits = 0x1F00;
 /* Where ZelPositionInTree puts a window relative to another. */
 const int kInside = 1, kAncestor = 2, kUnrelated = 3;
 
+/*
+ * A window the state refers to, with the id it had: a window destroyed
+ * together with its parent is not reported gone, and is recognised by
+ * the core no longer knowing it by that id.
+ */
+class Tracked {
+  public:
+    Zel_Window *get()
+    {
+        if (winPtr_ != NULL && !ZelOS2IsLive(winPtr_, id_)) winPtr_ = NULL;
+        return winPtr_;
+    }
+    void set(Zel_Window *winPtr)
+    {
+        winPtr_ = winPtr;
+        id_ = winPtr != NULL ? winPtr->windowId : None;
+    }
+    void forget(Zel_Window *winPtr)
+    {
+        if (winPtr_ == winPtr) winPtr_ = NULL;
+    }
+
+  private:
+    Zel_Window *winPtr_;
+    Window id_;
+};
+
 struct PointerState {
-    bool capture;            /* the port holds the platform capture */
-    Zel_Window *grabWin;     /* XGrabPointer */
-    Zel_Window *keyGrabWin;  /* XGrabKeyboard */
-    Zel_Window *buttonWin;   /* from a press to the release of the last button */
-    POINTL lastPos;          /* platform screen coordinates */
-    HWND lastHwnd;           /* the platform window found there */
-    Zel_Window *pointerWin;  /* the toolkit window the pointer is in */
+    bool capture;        /* the port holds the platform capture */
+    Tracked grabWin;     /* XGrabPointer */
+    Tracked keyGrabWin;  /* XGrabKeyboard */
+    Tracked buttonWin;   /* from a press to the release of the last button */
+    POINTL lastPos;      /* platform screen coordinates */
+    HWND lastHwnd;       /* the platform window found there */
+    Tracked pointerWin;  /* the toolkit window the pointer is in */
     bool pollPending;
     int pollTimer;
 };
@@ -68,8 +95,7 @@ Zel_Window *
 toolkitWindow(HWND hwnd)
 {
     ZelOS2Drawable *drawPtr = ZelOS2LookupWindow(hwnd);
-    return drawPtr != NULL && drawPtr->kind == ZEL_OS2_WINDOW ? drawPtr->owner.winPtr
-                                                              : NULL;
+    return drawPtr != NULL && drawPtr->kind == ZEL_OS2_WINDOW ? ZelOS2Owner(drawPtr) : NULL;
 }
 
 HWND
@@ -90,11 +116,10 @@ showCursor(Zel_Window *winPtr)
 Zel_Window *
 cursorOwner(void)
 {
-    if (ptr.buttonWin != NULL) return ptr.buttonWin;
-    if (ptr.grabWin != NULL) {
-        return inside(ptr.pointerWin, ptr.grabWin) ? ptr.pointerWin : ptr.grabWin;
-    }
-    return ptr.pointerWin;
+    Zel_Window *pointerWin = ptr.pointerWin.get(), *grabWin = ptr.grabWin.get();
+    if (ptr.buttonWin.get() != NULL) return ptr.buttonWin.get();
+    if (grabWin != NULL) return inside(pointerWin, grabWin) ? pointerWin : grabWin;
+    return pointerWin;
 }
 
 void
@@ -146,35 +171,36 @@ int
 pointerUpdate(HWND hwnd, Zel_Window *newWin, int rootX, int rootY)
 {
     int crossed = 0;
-    if (newWin != ptr.pointerWin) {
-        if (ptr.buttonWin != NULL) {
+    Zel_Window *oldWin = ptr.pointerWin.get();
+    Zel_Window *buttonWin = ptr.buttonWin.get(), *grabWin = ptr.grabWin.get();
+    if (newWin != oldWin) {
+        if (buttonWin != NULL) {
             /* During the implicit grab only the grab window hears of
              * the pointer leaving or coming back. */
-            int a = relation(newWin, ptr.buttonWin);
-            int b = relation(ptr.pointerWin, ptr.buttonWin);
+            int a = relation(newWin, buttonWin);
+            int b = relation(oldWin, buttonWin);
             if (a != b && (a == kInside || b == kInside)) {
                 XEvent event;
-                buildCrossing(&event, ptr.buttonWin, rootX, rootY);
+                buildCrossing(&event, buttonWin, rootX, rootY);
                 event.type = a == kInside ? EnterNotify : LeaveNotify;
                 event.xcrossing.detail =
                     a == kAncestor || b == kAncestor ? NotifyAncestor : NotifyVirtual;
-                ZelChangeEventWindow(&event, ptr.buttonWin);
+                ZelChangeEventWindow(&event, buttonWin);
                 Zel_QueueWindowEvent(&event, MOX_QUEUE_TAIL);
             }
         } else {
-            Zel_Window *w = ptr.pointerWin;
-            if (w == NULL || w->windowId == None) w = newWin;
-            if (w != NULL && w->windowId != None) {
+            Zel_Window *w = oldWin != NULL ? oldWin : newWin;
+            if (w != NULL) {
                 XEvent event;
                 buildCrossing(&event, w, rootX, rootY);
-                ZelInOutEvents(&event, ptr.pointerWin, newWin, LeaveNotify, EnterNotify,
+                ZelInOutEvents(&event, oldWin, newWin, LeaveNotify, EnterNotify,
                                MOX_QUEUE_TAIL);
-                bool grabbed = ptr.grabWin != NULL && !inside(newWin, ptr.grabWin);
-                showCursor(grabbed ? ptr.grabWin : newWin);
+                bool grabbed = grabWin != NULL && !inside(newWin, grabWin);
+                showCursor(grabbed ? grabWin : newWin);
                 crossed = 1;
             }
         }
-        ptr.pointerWin = newWin;
+        ptr.pointerWin.set(newWin);
     }
     showCursor(cursorOwner());
     ptr.lastHwnd = hwnd;
@@ -196,7 +222,7 @@ poll(ClientData clientData)
     WinQueryPointerPos(HWND_DESKTOP, &pos);
     bool moved = pos.x != ptr.lastPos.x || pos.y != ptr.lastPos.y;
     HWND hwnd = moved ? windowAt(pos) : ptr.lastHwnd;
-    Zel_Window *winPtr = hwnd == ptr.lastHwnd ? ptr.pointerWin : toolkitWindow(hwnd);
+    Zel_Window *winPtr = hwnd == ptr.lastHwnd ? ptr.pointerWin.get() : toolkitWindow(hwnd);
     pointerUpdate(hwnd, winPtr, (int)pos.x, (int)(zelOS2.screenHeight - pos.y));
 }
 
@@ -205,8 +231,11 @@ poll(ClientData clientData)
 void
 deliver(XEvent *event, Zel_Window *winPtr)
 {
-    Zel_Window *target = ptr.buttonWin;
-    if (target == NULL) target = ptr.grabWin && !winPtr ? ptr.grabWin : winPtr;
+    Zel_Window *target = ptr.buttonWin.get();
+    if (target == NULL) {
+        Zel_Window *grabWin = ptr.grabWin.get();
+        target = grabWin != NULL && winPtr == NULL ? grabWin : winPtr;
+    }
     if (target == NULL) return;
     if (target->windowId != event->xany.window) ZelChangeEventWindow(event, target);
     Zel_QueueWindowEvent(event, MOX_QUEUE_TAIL);
@@ -215,13 +244,16 @@ deliver(XEvent *event, Zel_Window *winPtr)
 void
 buttonPress(XEvent *event, Zel_Window *winPtr)
 {
-    if (ptr.buttonWin == NULL) {
-        if (ptr.grabWin == NULL) {
-            ptr.buttonWin = winPtr;
-            setCapture(winPtr);
+    Zel_Window *grabWin = ptr.grabWin.get();
+    if (ptr.buttonWin.get() == NULL) {
+        if (grabWin == NULL) {
+            if (winPtr != NULL) {
+                ptr.buttonWin.set(winPtr);
+                setCapture(winPtr);
+            }
         } else if (!(event->xbutton.state & kButtonBits)) {
-            ptr.buttonWin = inside(winPtr, ptr.grabWin) ? winPtr : ptr.grabWin;
-            setCapture(ptr.buttonWin);
+            ptr.buttonWin.set(inside(winPtr, grabWin) ? winPtr : grabWin);
+            setCapture(ptr.buttonWin.get());
         }
     }
     deliver(event, winPtr);
@@ -235,18 +267,18 @@ buttonRelease(XEvent *event, Zel_Window *winPtr, HWND hwnd)
         deliver(event, winPtr);
         return;
     }
-    if (ptr.grabWin == NULL) endCapture();
-    if (ptr.buttonWin == NULL) {
+    if (ptr.grabWin.get() == NULL) endCapture();
+    Zel_Window *grabbed = ptr.buttonWin.get();
+    if (grabbed == NULL) {
         deliver(event, winPtr);
         return;
     }
     /* The release goes to where the press went; then the pointer is
      * where it really is. */
-    Zel_Window *grabbed = ptr.buttonWin;
     if (grabbed->windowId != event->xany.window) ZelChangeEventWindow(event, grabbed);
     Zel_QueueWindowEvent(event, MOX_QUEUE_TAIL);
-    ptr.pointerWin = grabbed;
-    ptr.buttonWin = NULL;
+    ptr.pointerWin.set(grabbed);
+    ptr.buttonWin.set(NULL);
     pointerUpdate(hwnd, winPtr, event->xbutton.x_root, event->xbutton.y_root);
 }
 
@@ -256,7 +288,7 @@ extern "C" void
 ZelOS2PointerReset(void)
 {
     if (ptr.pollPending) Mox_DeleteTimerHandler(ptr.pollTimer);
-    memset(&ptr, 0, sizeof(ptr));
+    ptr = PointerState();
     WinQueryPointerPos(HWND_DESKTOP, &ptr.lastPos);
     ptr.lastHwnd = windowAt(ptr.lastPos);
 }
@@ -265,11 +297,11 @@ ZelOS2PointerReset(void)
 extern "C" void
 ZelOS2WindowGone(Zel_Window *winPtr)
 {
-    if (ptr.pointerWin == winPtr) ptr.pointerWin = NULL;
-    if (ptr.grabWin == winPtr) ptr.grabWin = NULL;
-    if (ptr.buttonWin == winPtr) ptr.buttonWin = NULL;
-    if (ptr.keyGrabWin == winPtr) ptr.keyGrabWin = NULL;
-    if (ptr.grabWin == NULL && ptr.buttonWin == NULL) endCapture();
+    ptr.pointerWin.forget(winPtr);
+    ptr.grabWin.forget(winPtr);
+    ptr.buttonWin.forget(winPtr);
+    ptr.keyGrabWin.forget(winPtr);
+    if (ptr.grabWin.get() == NULL && ptr.buttonWin.get() == NULL) endCapture();
 }
 
 /*
@@ -314,25 +346,26 @@ XGrabPointer(Display *display, Window grabWindow, int ownerEvents,
              unsigned int eventMask, int pointerMode, int keyboardMode,
              Window confineTo, Cursor cursor, Time time)
 {
-    Zel_Window *winPtr = ZelOS2DrawableOf(grabWindow)->owner.winPtr;
-    ptr.grabWin = winPtr;
+    Zel_Window *winPtr = ZelOS2Owner(ZelOS2DrawableOf(grabWindow));
+    ptr.grabWin.set(winPtr);
     ptr.capture = true;
-    ptr.buttonWin = NULL;
+    ptr.buttonWin.set(NULL);
     if (!WinSetCapture(HWND_DESKTOP, (HWND)ZelOS2DrawableOf(grabWindow)->handle)) {
         return AlreadyGrabbed;
     }
-    showCursor(inside(ptr.pointerWin, winPtr) ? ptr.pointerWin : winPtr);
+    Zel_Window *pointerWin = ptr.pointerWin.get();
+    showCursor(inside(pointerWin, winPtr) ? pointerWin : winPtr);
     return GrabSuccess;
 }
 
 extern "C" int
 XUngrabPointer(Display *display, Time time)
 {
-    ptr.grabWin = NULL;
-    ptr.buttonWin = NULL;
+    ptr.grabWin.set(NULL);
+    ptr.buttonWin.set(NULL);
     ptr.capture = false;
     WinSetCapture(HWND_DESKTOP, NULLHANDLE);
-    showCursor(ptr.pointerWin);
+    showCursor(ptr.pointerWin.get());
     return 0;
 }
 
@@ -340,14 +373,14 @@ extern "C" int
 XGrabKeyboard(Display *display, Window grabWindow, int ownerEvents, int pointerMode,
               int keyboardMode, Time time)
 {
-    ptr.keyGrabWin = ZelOS2DrawableOf(grabWindow)->owner.winPtr;
+    ptr.keyGrabWin.set(ZelOS2Owner(ZelOS2DrawableOf(grabWindow)));
     return GrabSuccess;
 }
 
 extern "C" int
 XUngrabKeyboard(Display *display, Time time)
 {
-    ptr.keyGrabWin = NULL;
+    ptr.keyGrabWin.set(NULL);
     return 0;
 }
 
@@ -385,7 +418,7 @@ extern "C" int
 XGetInputFocus(Display *display, Window *focus, int *revertTo)
 {
     ZelOS2Drawable *drawPtr = ZelOS2LookupWindow(WinQueryFocus(HWND_DESKTOP));
-    Zel_Window *winPtr = drawPtr ? drawPtr->owner.winPtr : NULL;
+    Zel_Window *winPtr = drawPtr ? ZelOS2Owner(drawPtr) : NULL;
     *focus = winPtr ? winPtr->windowId : None;
     *revertTo = RevertToParent;
     return 0;
@@ -404,6 +437,6 @@ extern "C" int
 XDefineCursor(Display *display, Window w, Cursor cursor)
 {
     Zel_Window *owner = cursorOwner();
-    if (owner != NULL && owner == ZelOS2DrawableOf(w)->owner.winPtr) showCursor(owner);
+    if (owner != NULL && owner == ZelOS2Owner(ZelOS2DrawableOf(w))) showCursor(owner);
     return 0;
 }

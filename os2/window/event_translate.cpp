@@ -161,7 +161,7 @@ ZelOS2WindowRecord(HWND hwnd)
 {
     ZelOS2Drawable *drawPtr = (ZelOS2Drawable *)WinQueryWindowPtr(hwnd, 0);
     if (drawPtr == NULL) return NULL;
-    Zel_Window *winPtr = drawPtr->owner.winPtr;
+    Zel_Window *winPtr = ZelOS2Owner(drawPtr);
     return winPtr != NULL && winPtr->windowId != None ? winPtr : NULL;
 }
 

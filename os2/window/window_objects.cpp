@@ -59,7 +59,7 @@ decoration(Zel_Window *winPtr, bool vertical)
 bool
 isDesktopChild(HWND hwnd)
 {
-    return WinQueryWindow(hwnd, QW_PARENT) == HWND_DESKTOP;
+    return WinQueryWindow(hwnd, QW_PARENT) == zelOS2.desktop;
 }
 
 /* The height of the platform parent, against which positions flip. */
@@ -78,7 +78,7 @@ windowHandle(Window w)
 Zel_Window *
 windowRecord(Window w)
 {
-    return ZelOS2DrawableOf(w)->owner.winPtr;
+    return ZelOS2Owner(ZelOS2DrawableOf(w));
 }
 
 void
@@ -138,6 +138,35 @@ freeIfUnheld(ZelOS2Drawable *drawPtr)
 } // namespace
 
 /*
+ * ZelOS2IsLive --
+ *
+ *	Whether a window record still holds the window id it was given: the
+ *	core's window table maps it there until the record goes.
+ */
+extern "C" int
+ZelOS2IsLive(Zel_Window *winPtr, Window id)
+{
+    return winPtr != NULL && id != None && zelOS2Display != NULL &&
+           Zel_IdToWindow(zelOS2Display, id) == winPtr;
+}
+
+/*
+ * ZelOS2Owner --
+ *
+ *	The window record a window or frame serves, null when there is none
+ *	or it has gone.  While its platform window is being made, a window is
+ *	not in the core's table yet.
+ */
+extern "C" Zel_Window *
+ZelOS2Owner(ZelOS2Drawable *drawPtr)
+{
+    Zel_Window *winPtr = drawPtr->owner.winPtr;
+    if (winPtr == NULL || drawPtr->kind != ZEL_OS2_WINDOW) return winPtr;
+    if (drawPtr->state & ZEL_OS2_CREATING) return winPtr;
+    return ZelOS2IsLive(winPtr, (Window)drawPtr) ? winPtr : NULL;
+}
+
+/*
  * ZelOS2WindowHeight --
  *
  *	The height every y flip in the port uses: a pixmap's bitmap
@@ -153,9 +182,9 @@ ZelOS2WindowHeight(ZelOS2Drawable *drawPtr)
         return (int)size.cy;
     }
     HWND hwnd = (HWND)drawPtr->handle;
-    if (hwnd == HWND_DESKTOP) return (int)zelOS2.screenHeight;
+    if (hwnd == zelOS2.desktop) return (int)zelOS2.screenHeight;
     LONG height = rectHeight(hwnd);
-    if (isDesktopChild(hwnd)) height -= decoration(drawPtr->owner.winPtr, true);
+    if (isDesktopChild(hwnd)) height -= decoration(ZelOS2Owner(drawPtr), true);
     return (int)height;
 }
 
@@ -168,9 +197,9 @@ ZelOS2WindowWidth(ZelOS2Drawable *drawPtr)
         return (int)size.cx;
     }
     HWND hwnd = (HWND)drawPtr->handle;
-    if (hwnd == HWND_DESKTOP) return (int)zelOS2.screenWidth;
+    if (hwnd == zelOS2.desktop) return (int)zelOS2.screenWidth;
     LONG width = rectWidth(hwnd);
-    if (isDesktopChild(hwnd)) width -= decoration(drawPtr->owner.winPtr, false);
+    if (isDesktopChild(hwnd)) width -= decoration(ZelOS2Owner(drawPtr), false);
     return (int)width;
 }
 
@@ -189,6 +218,7 @@ ZelMakeWindow(Zel_Window *winPtr, Window parent)
     if (drawPtr == NULL) return None;
     drawPtr->kind = ZEL_OS2_WINDOW;
     drawPtr->owner.winPtr = winPtr;
+    drawPtr->state = ZEL_OS2_CREATING;
 
     ZelOS2Drawable *parentPtr = ZelOS2DrawableOf(parent);
     HWND parentHwnd = parentPtr ? (HWND)parentPtr->handle : HWND_DESKTOP;
@@ -201,10 +231,12 @@ ZelMakeWindow(Zel_Window *winPtr, Window parent)
                                 c->width, c->height, NULLHANDLE, HWND_TOP, kChildId,
                                 drawPtr, NULL);
     if (hwnd == NULLHANDLE) {
-        if (drawPtr->handle != NULLHANDLE) ZelOS2ForgetWindow((HWND)drawPtr->handle);
+        /* A platform window that died while being made took its table
+         * entry with it. */
         free(drawPtr);
         return None;
     }
+    drawPtr->state &= ~ZEL_OS2_CREATING;
     return (Window)drawPtr;
 }
 
@@ -241,7 +273,7 @@ XDestroyWindow(Display *display, Window w)
  *
  *	The platform destroys a window of the port (WM_DESTROY).  When the
  *	toolkit still holds the record, only the handle goes: the record is
- *	freed when the toolkit lets go.
+ *	freed when the toolkit lets go (XDestroyWindow).
  */
 extern "C" void
 ZelOS2WindowDestroyed(HWND hwnd)
@@ -251,11 +283,17 @@ ZelOS2WindowDestroyed(HWND hwnd)
     if (drawPtr == NULL) return;
     WinSetWindowPtr(hwnd, 0, NULL);
     drawPtr->state |= ZEL_OS2_PM_GONE;
-    Zel_Window *winPtr = drawPtr->owner.winPtr;
-    if (winPtr != NULL && !(winPtr->flags & ZEL_TOP_LEVEL) && (winPtr->flags & ~0xFFu)) {
+    drawPtr->handle = NULLHANDLE;
+    if (drawPtr->state & ZEL_OS2_CREATING) return; /* ZelMakeWindow frees it */
+
+    Zel_Window *winPtr = ZelOS2Owner(drawPtr);
+    if (winPtr == NULL) {
+        /* Released with its parent, or let go before. */
+        drawPtr->owner.winPtr = NULL;
+        drawPtr->state |= ZEL_OS2_TOOLKIT_GONE;
+    } else if (!(winPtr->flags & ZEL_TOP_LEVEL) && (winPtr->flags & ~0xFFu)) {
         Mox_Panic("Non-toplevel window destroyed before its drawable");
     }
-    drawPtr->handle = NULLHANDLE;
     freeIfUnheld(drawPtr);
 }
 

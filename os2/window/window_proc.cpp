@@ -43,7 +43,7 @@ Zel_Window *
 frameOwner(HWND hwnd)
 {
     ZelOS2Drawable *drawPtr = (ZelOS2Drawable *)WinQueryWindowPtr(hwnd, 0);
-    return drawPtr ? drawPtr->owner.winPtr : NULL;
+    return drawPtr ? ZelOS2Owner(drawPtr) : NULL;
 }
 
 /* A frame that gains the focus realises its toplevel's palette. */
