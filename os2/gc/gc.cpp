@@ -108,13 +108,6 @@ XCreateGC(Display *display, Drawable d, unsigned long mask, XGCValues *values)
 }
 
 extern "C" int
-XChangeGC(Display *display, GC gc, unsigned long mask, XGCValues *values)
-{
-    storeValues(gc, mask, values);
-    return 1;
-}
-
-extern "C" int
 XFreeGC(Display *display, GC gc)
 {
     free(gc);

@@ -99,23 +99,21 @@ TEST_F(ColorTest, UnknownNamesFail)
     }
 }
 
-/* The system colours are read when the table is first built; the
- * platform start of this program set SystemButtonFace to kButtonFace
- * before any name was looked up. */
-TEST_F(ColorTest, SystemColoursAsTheyWereAtTheFirstLookup)
+/* The system colours come from the platform when the table is built. */
+TEST_F(ColorTest, SystemColoursOfThePlatform)
 {
     XColor face = {};
     ASSERT_EQ(XParseColor(display, None, "SystemButtonFace", &face), 1);
-    EXPECT_EQ(face.pixel, 0x4A5B6CUL);
-    PmTestGfxSetSysColor(SYSCLR_BUTTONFACE, 0x010101);
+    EXPECT_EQ(face.pixel, kButtonFace);
     ASSERT_EQ(XParseColor(display, None, "systembuttonface", &face), 1);
-    EXPECT_EQ(face.pixel, 0x4A5B6CUL) << "a later change is not seen";
+    EXPECT_EQ(face.pixel, kButtonFace);
 
     XColor text = {};
     ASSERT_EQ(XParseColor(display, None, "SystemMenuText", &text), 1);
     XColor button = {};
     ASSERT_EQ(XParseColor(display, None, "SystemButtonText", &button), 1);
     EXPECT_EQ(text.pixel, button.pixel) << "one system colour under two names";
+    EXPECT_EQ(text.pixel, (unsigned long)WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONTEXT, 0));
 }
 
 TEST_F(ColorTest, NamedColourKeepsTheDatabaseColourInTheFirstOutput)

@@ -163,8 +163,8 @@ TEST_F(CopyTest, OtherPlanesPanic)
         },
         &args);
     EXPECT_TRUE(out.died);
-    EXPECT_NE(out.error.find("Unexpected plane specified for XCopyPlane"), std::string::npos)
-        << out.error;
+    EXPECT_NE(out.stderrText.find("Unexpected plane specified for XCopyPlane"), std::string::npos)
+        << out.stderrText;
 }
 
 /* XBM order: the least significant bit of a byte is its leftmost pel,
@@ -205,9 +205,9 @@ TEST_F(CopyTest, AlignedDataRunsBottomUpInPaddedRows)
 
     image.bits_per_pixel = 8;
     Outcome out = RunInEval([](void *im) { ZelAlignImageData((XImage *)im, 4, 1); }, &image);
-    EXPECT_NE(out.error.find("ZelAlignImageData: Can't handle image depths greater than 1."),
+    EXPECT_NE(out.stderrText.find("ZelAlignImageData: Can't handle image depths greater than 1."),
               std::string::npos)
-        << out.error;
+        << out.stderrText;
 }
 
 /* A 1-bit image in MSB order with padded rows onto a colour pixmap:

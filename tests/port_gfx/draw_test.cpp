@@ -182,12 +182,12 @@ TEST_F(DrawTest, SeveralRectanglesAndNone)
     XFillRectangles(display, p, gc, rects, 2);
     XFillRectangles(display, p, gc, rects, 0);
     EXPECT_EQ(Picture(p, kLegend), "RR....\n......\n....RR\n");
-    LONG before = PmTestGfxPSCount();
+    ULONG before = PmTestCountPresentationSpaces();
     XFillRectangles(display, p, gc, rects, 0);
     XFillRectangle(display, None, gc, 0, 0, 2, 2);
     XDrawLine(display, None, gc, 0, 0, 2, 2);
     XFillArc(display, None, gc, 0, 0, 2, 2, 0, 64);
-    EXPECT_EQ(PmTestGfxPSCount(), before) << "presentation spaces given back";
+    EXPECT_EQ(PmTestCountPresentationSpaces(), before) << "presentation spaces given back";
 }
 
 /* A stipple on a coloured background: the 1-bits take the foreground,
@@ -265,6 +265,83 @@ TEST_F(DrawTest, StippledFillWithAFunction)
     EXPECT_EQ(Pixel(p, 0, 0), (LONG)(kPaper ^ 0xFFFFFF));
     EXPECT_EQ(Pixel(p, 1, 0), (LONG)kPaper);
     EXPECT_EQ(Pixel(p, 2, 0), (LONG)(kPaper ^ 0xFFFFFF));
+}
+
+/* A window of the platform for the scroll: its drawable record is all
+ * the port reads of a window. */
+class ScrollTest : public DrawTest {
+  protected:
+    HWND hwnd = NULLHANDLE;
+    ZelOS2Drawable drawable = {};
+    Zel_Window window = {};
+
+    /* A new window of 40 x 40: rows 0 to 9 red, columns 0 to 4 blue below
+     * them, the rest paper. */
+    void OpenWindow()
+    {
+        static bool registered =
+            WinRegisterClass(zelOS2.hab, "ZelScrollTest", WinDefWindowProc, 0, 0);
+        ASSERT_TRUE(registered);
+        hwnd = WinCreateWindow(HWND_DESKTOP, "ZelScrollTest", "", WS_VISIBLE, 100, 100, 40, 40,
+                               NULLHANDLE, HWND_TOP, 1, NULL, NULL);
+        ASSERT_NE(hwnd, NULLHANDLE);
+        drawable.kind = ZEL_OS2_WINDOW;
+        drawable.handle = hwnd;
+        window.windowId = (Window)&drawable;
+        XFillRectangle(display, window.windowId, Ink(kPaper), 0, 0, 40, 40);
+        XFillRectangle(display, window.windowId, Ink(kRed), 0, 0, 40, 10);
+        XFillRectangle(display, window.windowId, Ink(kBlue), 0, 10, 5, 30);
+    }
+    void SetUp() override
+    {
+        DrawTest::SetUp();
+        OpenWindow();
+    }
+    void TearDown() override
+    {
+        WinDestroyWindow(hwnd);
+        DrawTest::TearDown();
+    }
+    LONG At(int x, int y) { return PmTestGfxWindowPixel(hwnd, x, y); }
+};
+
+TEST_F(ScrollTest, ScrollMovesTheContentAndReportsTheBandLeftBehind)
+{
+    struct Case {
+        int dx, dy;
+        XRectangle band;
+        int redX, redY; /* where a pel of the red rows went */
+    };
+    const Case cases[] = {
+        {0, 10, {0, 0, 40, 10}, 20, 15},
+        {0, -5, {0, 35, 40, 5}, 20, 2},
+        {5, 0, {0, 0, 5, 40}, 1, 3},
+    };
+    for (const Case &c : cases) {
+        WinDestroyWindow(hwnd);
+        OpenWindow();
+        Region damage = ZelCreateRegion();
+        GC gc = MakeGC();
+        EXPECT_EQ(ZelScrollWindow(&window, gc, 0, 0, 40, 40, c.dx, c.dy, damage), 1);
+        XRectangle box = {};
+        ZelClipBox(damage, &box);
+        EXPECT_EQ(box.x, c.band.x) << c.dx << "," << c.dy;
+        EXPECT_EQ(box.y, c.band.y) << c.dx << "," << c.dy;
+        EXPECT_EQ(box.width, c.band.width) << c.dx << "," << c.dy;
+        EXPECT_EQ(box.height, c.band.height) << c.dx << "," << c.dy;
+        EXPECT_EQ(At(c.redX, c.redY), (LONG)kRed) << c.dx << "," << c.dy;
+        EXPECT_EQ(At(c.dx + 2, 10 + c.dy + 5), (LONG)kBlue) << "the blue band moved too";
+        ZelDestroyRegion(damage);
+    }
+}
+
+TEST_F(ScrollTest, NoMoveLeavesNoDamage)
+{
+    Region damage = ZelCreateRegion();
+    EXPECT_EQ(ZelScrollWindow(&window, MakeGC(), 0, 0, 40, 40, 0, 0, damage), 0);
+    EXPECT_EQ(ZelRectInRegion(damage, 0, 0, 40, 40), 0);
+    EXPECT_EQ(At(20, 5), (LONG)kRed);
+    ZelDestroyRegion(damage);
 }
 
 } // namespace

@@ -85,13 +85,13 @@ TEST_F(PaletteTest, FreedEntryIsTakenAgainAndOthersStay)
 TEST_F(PaletteTest, FullPaletteRefusesNewColoursOnly)
 {
     unsigned long kept = Alloc(0x123456);
-    PmTestGfxSetPaletteFull(TRUE);
+    PmTestSetFailure(PMFAIL_PALETTE_FULL, TRUE);
     XColor color = {};
     color.red = 0xAB00;
     EXPECT_EQ(XAllocColor(display, cmap, &color), 0);
     EXPECT_EQ(color.red, 0xAB00);
     EXPECT_EQ(Alloc(0x123456), kept) << "a colour it has still comes";
-    PmTestGfxSetPaletteFull(FALSE);
+    PmTestSetFailure(PMFAIL_PALETTE_FULL, FALSE);
 }
 
 TEST_F(PaletteTest, DrawingShowsPixelsThroughThePalette)
@@ -123,8 +123,8 @@ TEST_F(PaletteTest, FreeingWhatIsNotAllocatedPanics)
         },
         &args);
     EXPECT_TRUE(out.died);
-    EXPECT_NE(out.error.find("Tried to free a color that isn't allocated."), std::string::npos)
-        << out.error;
+    EXPECT_NE(out.stderrText.find("Tried to free a color that isn't allocated."), std::string::npos)
+        << out.stderrText;
 }
 
 TEST_F(PaletteTest, ColormapWhosePaletteIsSelectedPanicsOnFree)
@@ -142,9 +142,9 @@ TEST_F(PaletteTest, ColormapWhosePaletteIsSelectedPanicsOnFree)
             XFreeColormap(a->display, a->cmap);
         },
         &args);
-    EXPECT_NE(out.error.find("Unable to free colormap, palette is still selected."),
+    EXPECT_NE(out.stderrText.find("Unable to free colormap, palette is still selected."),
               std::string::npos)
-        << out.error;
+        << out.stderrText;
     WinReleasePS(ps);
 }
 

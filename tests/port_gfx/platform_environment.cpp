@@ -17,9 +17,6 @@ class Platform : public ::testing::Environment {
         StartPlatform(true);
 #else
         StartPlatform(false);
-        /* Before any colour name is looked up, so that the name table
-         * reads this value. */
-        PmTestGfxSetSysColor(SYSCLR_BUTTONFACE, 0x4A5B6C);
 #endif
     }
 };

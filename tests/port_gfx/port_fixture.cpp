@@ -7,12 +7,13 @@ StartPlatform(bool paletteDevice)
 {
     if (paletteDevice) {
         PMTESTDEVICE dev;
-        PmTestGfxGetDevice(&dev);
-        dev.bitCount = 8;
-        dev.paletteManager = TRUE;
-        ASSERT_TRUE(PmTestGfxSetDevice(&dev));
+        PmTestQueryDevice(&dev);
+        dev.lBitCount = 8;
+        dev.fPaletteManager = TRUE;
+        ASSERT_TRUE(PmTestSetDevice(&dev));
     }
-    ZelOS2DllInitTerm(NULLHANDLE, 0);
+    ASSERT_TRUE(PmTestSetSysColor(SYSCLR_BUTTONFACE, (LONG)kButtonFace));
+    ASSERT_EQ(ZelOS2DllInitTerm(NULLHANDLE, 0), 1u);
 }
 
 void
@@ -31,6 +32,8 @@ PortTest::TearDown()
     for (Pixmap p : pixmaps_) {
         Zel_FreePixmap(display, p);
     }
+    gcs_.clear();
+    pixmaps_.clear();
 }
 
 Pixmap

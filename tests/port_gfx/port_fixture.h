@@ -21,9 +21,10 @@
 constexpr unsigned long kWhite = 0xFFFFFF, kBlack = 0x000000;
 constexpr unsigned long kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00FF00;
 constexpr unsigned long kPaper = 0x336699;
+/* SystemButtonFace, as the platform is started with it. */
+constexpr unsigned long kButtonFace = 0x4A5B6C;
 
-/* Starts the platform (with a palette device when asked) before the
- * first test and opens the display. */
+/* Starts the platform, with a palette device when asked. */
 void StartPlatform(bool paletteDevice);
 
 class PortTest : public ::testing::Test {
