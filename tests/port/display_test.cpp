@@ -150,6 +150,21 @@ TEST_F(DisplayTest, VisualInfoMatchesTheTemplateByMask)
         << "an empty mask compares nothing";
 }
 
+TEST_F(DisplayTest, UnloadingAModuleNeverInitialisedSaysSo)
+{
+    int initialised = zelOS2.initialised;
+    zelOS2.initialised = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ZelOS2DllInitTerm(NULLHANDLE, 1), 1u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "error: Open32 DLL Term called before Init.\n"
+              "       Is it called from PM program?\n");
+    zelOS2.initialised = initialised;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ZelOS2DllInitTerm(NULLHANDLE, 1), 1u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "after an initialisation";
+}
+
 TEST_F(DisplayTest, BellBeepsByPercent)
 {
     PmTestClearBeeps();

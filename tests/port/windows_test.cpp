@@ -235,3 +235,87 @@ TEST_F(WindowsTest, APlatformWindowDestroyedFirstLeavesTheRecordToTheToolkit)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowsTest, LowerAndReparent)
+{
+    Zel_Window *top = MappedWindow(NULL, 0, 0, 100, 100);
+    Zel_Window *a = MakeWindow(top, 0, 0, 10, 10);
+    Zel_Window *b = MakeWindow(top, 0, 0, 10, 10);
+    XLowerWindow(display, b->windowId);
+    EXPECT_EQ(Query(a).ulZOrder, 0u);
+    EXPECT_EQ(Query(b).ulZOrder, 1u);
+
+    XReparentWindow(display, b->windowId, None, 30, 40);
+    PMTESTWINDOW info = Query(b);
+    EXPECT_EQ(info.hwndParent, WinQueryDesktopWindow(zelOS2.hab, NULLHANDLE));
+    EXPECT_EQ(info.xTop, 30);
+    EXPECT_EQ(info.yTop, 40);
+}
+
+// A top-level's frame, made and subclassed as the window manager does.
+class FrameTest : public PortTest {
+  protected:
+    Zel_Window *top = NULL;
+    ZelOS2Drawable *wrapper = NULL;
+    HWND frame = NULLHANDLE;
+
+    void SetUp() override
+    {
+        PortTest::SetUp();
+        top = MakeWindow(NULL, 0, 0, 200, 100);
+        FRAMECDATA data = {sizeof(FRAMECDATA), 0x183B, NULLHANDLE, 0};
+        frame = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "frame", WS_VISIBLE, 10, 300, 220, 140,
+                                NULLHANDLE, HWND_TOP, 1, &data, NULL);
+        ASSERT_NE(frame, NULLHANDLE);
+        wrapper = (ZelOS2Drawable *)calloc(1, sizeof(ZelOS2Drawable));
+        wrapper->kind = ZEL_OS2_FRAME;
+        wrapper->owner.winPtr = top;
+        zelOS2OldFrameProc = WinSubclassWindow(frame, ZelOS2FrameProc);
+        CREATESTRUCT create = {};
+        WinSendMsg(frame, WM_CREATE, wrapper, &create);
+        Drain();
+        Forget();
+    }
+};
+
+TEST_F(FrameTest, TheFrameEntersTheWindowTable)
+{
+    EXPECT_EQ(ZelOS2LookupWindow(frame), wrapper);
+    EXPECT_EQ((HWND)wrapper->handle, frame);
+    EXPECT_EQ(WinQueryWindowPtr(frame, 0), wrapper);
+}
+
+TEST_F(FrameTest, KeysAtTheFrameAreTheTopLevels)
+{
+    WinSetFocus(HWND_DESKTOP, frame);
+    Drain();
+    Forget();
+    PmTestKey('k', 0, KC_CHAR, 1);
+    Drain();
+    ASSERT_EQ(Types(), (std::vector<int>{KeyPress}));
+    EXPECT_EQ(events[0].xkey.window, top->windowId);
+}
+
+TEST_F(FrameTest, UserMovesStayOnTheScreen)
+{
+    ASSERT_TRUE(PmTestUserMove(frame, 50, 60));
+    PMTESTWINDOW info;
+    ASSERT_TRUE(PmTestQueryWindow(frame, &info));
+    EXPECT_EQ(info.xTop, 50);
+    EXPECT_EQ(info.yTop, 60);
+    ASSERT_TRUE(PmTestUserMove(frame, 5000, 60));
+    ASSERT_TRUE(PmTestQueryWindow(frame, &info));
+    EXPECT_EQ(info.xTop, 1024 - 220) << "the boundary is the screen";
+}
+
+TEST_F(FrameTest, AFrameLetGoIsFreedWithItsPlatformWindow)
+{
+    wrapper->owner.winPtr = NULL; // as the window manager does when the top-level dies
+    wrapper->state |= ZEL_OS2_TOOLKIT_GONE;
+    WinDestroyWindow(frame);
+    EXPECT_EQ(ZelOS2LookupWindow(frame), nullptr);
+}
+
+} // namespace
