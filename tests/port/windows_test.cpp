@@ -319,3 +319,41 @@ TEST_F(FrameTest, AFrameLetGoIsFreedWithItsPlatformWindow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowsTest, AWindowMadeByIdServesTheRecordThatHoldsTheId)
+{
+    Zel_Window *top = MappedWindow(NULL, 0, 0, 100, 100);
+    Window id = XCreateWindow(display, top->windowId, 10, 20, 30, 40, 0, 0, InputOnly, NULL,
+                              0, NULL);
+    ASSERT_NE(id, None);
+    HWND hwnd = (HWND)ZelOS2DrawableOf(id)->handle;
+    PMTESTWINDOW info;
+    ASSERT_TRUE(PmTestQueryWindow(hwnd, &info));
+    EXPECT_EQ(info.hwndParent, Hwnd(top));
+    EXPECT_EQ(info.swp.y, 100 - 20 - 40);
+    EXPECT_FALSE(info.fVisible);
+
+    // As the input-only widget does: its record takes the id.
+    Zel_Window *winPtr = ZelAllocWindow(dispPtr, 0, top);
+    winPtr->windowId = id;
+    int isNew;
+    Mox_SetHashValue(Mox_CreateHashEntry(&dispPtr->windowTable, (char *)id, &isNew), winPtr);
+    XMapWindow(display, id);
+    EXPECT_TRUE(winPtr->flags & ZEL_MAPPED);
+    PmTestMovePointer(15, 25);
+    PmTestMovePointer(16, 25);
+    Forget();
+    PmTestPress(1);
+    PmTestRelease(1);
+    Drain();
+    ASSERT_EQ(Events(ButtonPress).size(), 1u);
+    EXPECT_EQ(Events(ButtonPress)[0].xbutton.window, id);
+
+    Mox_DeleteHashEntry(Mox_FindHashEntry(&dispPtr->windowTable, (char *)id));
+    XDestroyWindow(display, id);
+    EXPECT_FALSE(WinIsWindow(zelOS2.hab, hwnd));
+}
+
+} // namespace
