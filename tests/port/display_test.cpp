@@ -97,7 +97,12 @@ class VisualTest : public PortTest, public testing::WithParamInterface<VisualCas
     void Configure() override
     {
         const VisualCase &c = GetParam();
-        SetTestDevice(c.bitCount, c.paletteManager, c.highestIndex);
+        PMTESTDEVICE device;
+        PmTestQueryDevice(&device);
+        device.lBitCount = c.bitCount;
+        device.fPaletteManager = c.paletteManager;
+        device.lHighestColorIndex = c.highestIndex;
+        ASSERT_TRUE(PmTestSetDevice(&device));
     }
 };
 

@@ -179,8 +179,8 @@ TEST_F(WindowsTest, ClearFillsTheBackground)
     Zel_Window *top = MappedWindow(NULL, 0, 0, 40, 30);
     top->attributes.background_pixel = 0x123456;
     XClearWindow(display, top->windowId);
-    EXPECT_EQ(TestWindowPixel(Hwnd(top), 0, 0), 0x123456);
-    EXPECT_EQ(TestWindowPixel(Hwnd(top), 39, 29), 0x123456);
+    EXPECT_EQ(PmTestGfxWindowPixel(Hwnd(top), 0, 0), 0x123456);
+    EXPECT_EQ(PmTestGfxWindowPixel(Hwnd(top), 39, 29), 0x123456);
 }
 
 // Destruction in every order; each must free the record exactly once
