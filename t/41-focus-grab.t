@@ -82,6 +82,26 @@ subtest 'focus follows the platform and the focus command' => sub {
               'FocusIn down to it, markers consumed');
 };
 
+subtest 'keys go to the focus window of the application' => sub {
+    my $KeyPressMask = 0x1;
+    # Watching again with the same handler only changes its mask.
+    ZelTest::watch($_, $FocusChangeMask | $KeyPressMask) for $main, $f;
+    @events = ();
+    ZelTest::dispatch($main, 2, x => 5, y => 6);
+    @events = grep { $_->{type} == 2 } @events;
+    is_deeply([map { $_->{path} } @events], ['.f'], 'redirected to the focus window');
+    is($events[0]{window}, ZelTest::info($f)->{id}, 'which is now the event window');
+
+    my $other = ZelTest::new_app('keys');
+    my $o = ZelTest::create($other, '.o');
+    ZelTest::make_exist($o);
+    ZelTest::watch($o, $KeyPressMask);
+    @events = ();
+    ZelTest::dispatch($o, 2);
+    is(scalar @events, 0, 'dropped while another application has the focus');
+    ZelTest::destroy($other);
+};
+
 subtest 'destroying the focus window hands the focus to its top-level' => sub {
     Zel::focus(widget($fg), '-force');
     ZelTest::do_events();
