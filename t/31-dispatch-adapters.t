@@ -119,6 +119,17 @@ delete $ip->{_CmdInfo_}{after};
 $ip->{_CmdInfo_}{after} = 'short';
 eval { $c->after(5) };
 like($@, qr/^_CmdInfo_ corrupted at /, 'a damaged record is refused');
+delete $ip->{_CmdInfo_}{after};
+
+# Core commands get the application's main window as client data.
+ZelTest::adapter_command('ZelTestWindow::pack', \&Zel::pack, 'window');
+ZelTest::adapter_command('ZelTestWindow::after', \&Zel::after, 'window');
+@Zel::ProbeM::ISA = ('ZelTestWindow');
+my $widget = ZelTest::make_widget($ip, '.f.b', 'Zel::ProbeM');
+my $object = ZelTest::make_object($ip, 'obj', 'Zel::ProbeM');
+is((ZelTestWindow::pack($widget))[-1], '.', "a widget's main window");
+is((ZelTestWindow::pack($object))[-1], '(null)', 'none for an object of an application without one');
+is((ZelTestWindow::after($widget, 1))[-1], '(null)', 'and none for after, which wants no window');
 
 ZelTest::use_argv_option_command(0);
 done_testing;

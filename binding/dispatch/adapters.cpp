@@ -53,6 +53,9 @@ InsertArg(SV **mark, int index, SV *value)
     SSize_t base = mark - PL_stack_base;
     dSP;
     int items = (int)(SP - mark);
+    if (index > items) {
+        index = items;
+    }
     EXTEND(SP, 1);
     mark = PL_stack_base + base;
     for (int i = items; i > index; i--) {

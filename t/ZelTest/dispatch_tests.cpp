@@ -90,6 +90,15 @@ argvCommand(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
     return 0;
 }
 
+/* The same, followed by the path of its client data, a window. */
+int
+argvWindowCommand(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
+{
+    appendArgv(interp, argc, argv);
+    Mox_AppendElement(interp, clientData ? ((Zel_Window *)clientData)->path : "(null)");
+    return 0;
+}
+
 int
 quietCommand(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 {
@@ -106,17 +115,21 @@ argvClientCommand(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv
 }
 
 /* A bare window: a path, a name and a main-window record naming the
- * interpreter.  Never freed: the tests' processes are short. */
+ * interpreter and a main window "." of its own.  Never freed: the tests'
+ * processes are short. */
 Zel_Window *
 newWindow(Mox_Interp *interp, const char *path)
 {
     Zel_Window *window = (Zel_Window *)calloc(1, sizeof(Zel_Window));
+    Zel_Window *mainWindow = (Zel_Window *)calloc(1, sizeof(Zel_Window));
     ZelMainInfo *main = (ZelMainInfo *)calloc(1, sizeof(ZelMainInfo));
     const char *dot = strrchr(path, '.');
     window->path = strdup(path);
     window->name = Zel_GetUid(dot && dot[1] ? dot + 1 : path);
     window->mainRec = main;
-    main->mainWindow = window;
+    mainWindow->path = strdup(".");
+    mainWindow->mainRec = main;
+    main->mainWindow = mainWindow;
     main->interp = interp;
     return window;
 }
@@ -260,8 +273,8 @@ ZELTEST_XS(create_failing)
 /* ZelTest::adapter_command(name, \&core_entry, [kind]): defines the Perl
  * function name on the body that the core entry runs (call the entry
  * once first).  Its command answers its argument vector ("argv", the
- * default), that followed by its client data as a text ("client"), or
- * nothing ("quiet"). */
+ * default), that followed by its client data as a text ("client") or as
+ * a window's path ("window"), or nothing ("quiet"). */
 ZELTEST_XS(adapter_command)
 {
     dXSARGS;
@@ -269,6 +282,7 @@ ZELTEST_XS(adapter_command)
         croak("Usage: ZelTest::adapter_command(name, \\&core_entry, [kind])");
     const char *kind = items > 2 ? SvPV_nolen(ST(2)) : "argv";
     Mox_CmdProc *proc = strcmp(kind, "client") == 0 ? argvClientCommand
+                      : strcmp(kind, "window") == 0 ? argvWindowCommand
                       : strcmp(kind, "quiet") == 0  ? quietCommand
                                                     : argvCommand;
     CV *entry = (CV *)SvRV(ST(1));
