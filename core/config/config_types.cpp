@@ -19,8 +19,8 @@
  * Values handed out by the getters.
  */
 
-static void
-releaseArg(char *value)
+void
+ZelConfigReleaseValue(char *value)
 {
     LangFreeArg((Arg)value);
 }
@@ -28,7 +28,7 @@ releaseArg(char *value)
 static Arg
 ownedValue(Arg value, Mox_FreeProc **freeProcPtr)
 {
-    *freeProcPtr = releaseArg;
+    *freeProcPtr = ZelConfigReleaseValue;
     return value;
 }
 
@@ -64,6 +64,9 @@ copyText(const char *text)
 {
     size_t size = strlen(text) + 1;
     char *copy = (char *)malloc(size);
+    if (copy == NULL) {
+        Mox_Panic("out of memory for an option's text");
+    }
     memcpy(copy, text, size);
     return copy;
 }
@@ -450,7 +453,7 @@ getCallback(Mox_Interp *interp, Zel_Window *winPtr, const Zel_ConfigSpec *specPt
             char *widgRec, Mox_FreeProc **freeProcPtr)
 {
     LangCallback *callback = FIELD(LangCallback *);
-    return callback ? LangCallbackArg(callback) : NULL;
+    return callback ? ownedValue(LangCallbackArg(callback), freeProcPtr) : NULL;
 }
 
 static void

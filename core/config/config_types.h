@@ -33,6 +33,9 @@ struct ZelConfigType {
     ZelConfigFreeProc *freeProc;    /* NULL: the field owns nothing */
 };
 
+/* The free procedure of a value that its taker releases. */
+void ZelConfigReleaseValue(char *value);
+
 /* The converters of type code `type`, or NULL for an unknown code. */
 const ZelConfigType *ZelConfigTypeOf(int type);
 

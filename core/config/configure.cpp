@@ -311,12 +311,6 @@ Zel_ConfigureWidget(Mox_Interp *interp, Zel_Window *winPtr, Zel_ConfigSpec *spec
  * Reporting.
  */
 
-static void
-releaseArg(char *value)
-{
-    LangFreeArg((Arg)value);
-}
-
 /*
  * ZelConfigValueArg --
  *
@@ -332,13 +326,13 @@ ZelConfigValueArg(Mox_Interp *interp, Zel_Window *winPtr, Zel_ConfigSpec *specPt
     *freeProcPtr = NULL;
     if (typePtr == NULL) {
         LangSetString(&value, "?? unknown type ??");
-        *freeProcPtr = releaseArg;
+        *freeProcPtr = ZelConfigReleaseValue;
         return value;
     }
     value = typePtr->getProc(interp, winPtr, specPtr, widgRec, freeProcPtr);
     if (value == NULL) {
         LangSetDefault(&value, NULL);
-        *freeProcPtr = releaseArg;
+        *freeProcPtr = ZelConfigReleaseValue;
     }
     return value;
 }

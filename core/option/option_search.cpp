@@ -43,6 +43,9 @@ initSearch(void)
     search.numLevels = 5;
     search.levels = (ZelOptionLevel *)calloc((size_t)search.numLevels,
                                              sizeof(ZelOptionLevel));
+    if (search.levels == NULL) {
+        Mox_Panic("out of memory for option levels");
+    }
     search.curLevel = -1;
     search.cachedWindow = NULL;
     search.defaultMatch.nameUid = NULL;
@@ -139,6 +142,9 @@ growLevels(int level)
     int newCount = 2 * search.numLevels;
     ZelOptionLevel *newLevels =
         (ZelOptionLevel *)calloc((size_t)newCount, sizeof(ZelOptionLevel));
+    if (newLevels == NULL) {
+        Mox_Panic("out of memory for %d option levels", newCount);
+    }
     memcpy(newLevels, search.levels, (size_t)search.numLevels * sizeof(ZelOptionLevel));
     free(search.levels);
     search.levels = newLevels;

@@ -24,6 +24,9 @@ ZelNewOptionArray(int size)
 {
     ZelOptionArray *arrayPtr = (ZelOptionArray *)malloc(
         sizeof(ZelOptionArray) + (size_t)size * sizeof(ZelOptionElement));
+    if (arrayPtr == NULL) {
+        Mox_Panic("out of memory for %d option elements", size);
+    }
     arrayPtr->size = size;
     arrayPtr->count = 0;
     return arrayPtr;

@@ -68,6 +68,13 @@ enum {
 /* Caller flags of Zel_ConfigureWidget: the given words only. */
 #define ZEL_CONFIG_ARGV_ONLY 0x1
 
+/*
+ * A custom option (ZEL_CONFIG_CUSTOM).  parseProc stores the value into
+ * the field at the offset and returns 0, or 1 with a message.  printProc
+ * returns the field as a value: with *freeProcPtr left NULL the value
+ * stays the widget's and the caller copies it; otherwise the caller
+ * calls *freeProcPtr with the value once done with it.
+ */
 struct Zel_CustomOption {
     Zel_OptionParseProc *parseProc;
     Zel_OptionPrintProc *printProc;

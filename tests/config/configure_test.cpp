@@ -366,6 +366,51 @@ TEST_F(Configure, FreeOptionsHonoursTheNeedFlags)
     EXPECT_STREQ(rec.text, "t") << "a row without the need flag keeps its value";
 }
 
+// Shared resources come from caches built elsewhere; what this table
+// decides for them is the null case, which never asks a cache.
+TEST_F(Configure, NullResourcesAreNoneAndReportUndefined)
+{
+    struct Resources {
+        XColor *color;
+        XFontStruct *font;
+        Pixmap bitmap;
+        Zel_3DBorder *border;
+        Cursor cursor, activeCursor;
+    } res;
+    memset(&res, 0, sizeof(res));
+    static Zel_ConfigSpec specs[] = {
+        {ZEL_CONFIG_COLOR, "-color", "color", "Color", NULL,
+         (int)offsetof(Resources, color), ZEL_CONFIG_NULL_OK, NULL},
+        {ZEL_CONFIG_FONT, "-font", "font", "Font", NULL, (int)offsetof(Resources, font),
+         ZEL_CONFIG_NULL_OK, NULL},
+        {ZEL_CONFIG_BITMAP, "-bitmap", "bitmap", "Bitmap", NULL,
+         (int)offsetof(Resources, bitmap), ZEL_CONFIG_NULL_OK, NULL},
+        {ZEL_CONFIG_BORDER, "-border", "border", "Border", NULL,
+         (int)offsetof(Resources, border), ZEL_CONFIG_NULL_OK, NULL},
+        {ZEL_CONFIG_CURSOR, "-cursor", "cursor", "Cursor", NULL,
+         (int)offsetof(Resources, cursor), ZEL_CONFIG_NULL_OK, NULL},
+        {ZEL_CONFIG_ACTIVE_CURSOR, "-active", "active", "Active", NULL,
+         (int)offsetof(Resources, activeCursor), ZEL_CONFIG_NULL_OK, NULL},
+        {ZEL_CONFIG_END, NULL, NULL, NULL, NULL, 0, 0, NULL},
+    };
+    std::vector<Arg> args;
+    for (const char *option : {"-color", "-font", "-bitmap", "-border", "-cursor", "-active"}) {
+        args.push_back(Text(option));
+        args.push_back(Undef());
+    }
+    ASSERT_EQ(Zel_ConfigureWidget(interp, button, specs, (int)args.size(), args.data(),
+                                  (char *)&res, 0), 0) << Result();
+    EXPECT_EQ(res.color, nullptr);
+    EXPECT_EQ(res.bitmap, (Pixmap)None);
+    EXPECT_EQ(res.activeCursor, (Cursor)None);
+    ASSERT_EQ(Zel_ConfigureInfo(interp, button, specs, (char *)&res, NULL, 0), 0);
+    for (const std::string &row : ResultList()) {
+        EXPECT_EQ(row.substr(row.size() - 8), "<undef>]") << row;
+    }
+    Zel_FreeOptions(specs, (char *)&res, app->display, 0);
+    EXPECT_EQ(res.font, nullptr);
+}
+
 TEST_F(Configure, UnknownTypeCodes)
 {
     static Zel_ConfigSpec odd[] = {

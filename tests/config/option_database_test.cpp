@@ -63,16 +63,19 @@ TEST_F(OptionDatabase, ReplacedLeafTakesTheNewPriority)
     EXPECT_EQ(Get(button, "text"), "eighty");
 }
 
-// The serial number that orders entries of one level must never reach the
-// level bits, however many entries were added.
-TEST_F(OptionDatabase, AdditionSerialNeverCarriesIntoTheLevel)
+// The serial number that orders entries of one level must neither reach
+// the level bits nor start again, however many entries were added.
+TEST_F(OptionDatabase, AdditionSerialNeitherCarriesNorWraps)
 {
     Add("*Label.text", "high", 21);
     zelOptionSerial += UINT64_C(1) << 24;
     Add("*text", "low", 20);
     EXPECT_EQ(Get(label, "text", "Text"), "high");
-    Add("*Label.text", "later", 21);
-    EXPECT_EQ(Get(label, "text", "Text"), "later");
+
+    zelOptionSerial = (UINT64_C(1) << 24) - 2;
+    Add("*Label.title", "before", 50);
+    Add("*Label.title", "after", 50);
+    EXPECT_EQ(Get(label, "title", "Title"), "after");
 }
 
 TEST_F(OptionDatabase, FirstWordNamesTheApplication)
