@@ -1,36 +1,20 @@
 /*
  * event.h --
  *
- *	Events carried into Perl: the contents of an event object, and the
- *	steps that every delivery of an event to a Perl callback shares.
+ *	Events carried into Perl: event objects, and the steps that every
+ *	delivery of an event to a Perl callback shares.  The contents of an
+ *	event object, EventAndKeySym, are declared with the callbacks that
+ *	read them.
  */
 #ifndef ZEL_BINDING_EVENT_EVENT_H
 #define ZEL_BINDING_EVENT_EVENT_H
 
-#include "binding/zelperl.h"
-#include "binding/interp/interp.h"
+#include "binding/callback/callback.h"
 #include "zel/api.h"
 
-/*
- * EventAndKeySym --
- *
- *	The bytes of an event object: a Perl string of exactly this size,
- *	referred to by a reference blessed "XEvent".  It goes with the Perl
- *	value; nothing in it is owned.
- */
-struct EventAndKeySym {
-    XEvent event;
-    KeySym keySym;          /* the key symbol of a key event, else 0 */
-    Mox_Interp *interp;
-    Zel_Window *window;
-    Arg widget;             /* the widget's reference, or undef */
-};
-
-/* The record of an event object, or NULL for any other value. */
+/* The record of an event object (a reference blessed "XEvent" to a
+ * string of exactly its size), or NULL for any other value. */
 extern "C" EventAndKeySym *LangEventFromArg(Arg value);
-
-/* The value of one event field as a new temporary; '@' is "@x,y". */
-extern "C" Arg LangEventFieldValue(int letter, EventAndKeySym *e);
 
 /*
  * NewEventObject --

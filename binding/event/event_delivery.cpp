@@ -28,14 +28,8 @@ int
 CallWithEvent(pTHX_ Mox_Interp *interp, LangCallback *cb, EventAndKeySym *e,
               SV **resultPtr)
 {
-    SSize_t stackDepth = PL_stack_sp - PL_stack_base;
-    I32 markDepth = (I32)(PL_markstack_ptr - PL_markstack);
-
     int status = LangCallbackPushArgs(interp, &cb, e);
     if (status != MOX_OK) {
-        /* Whatever the failed push left on the stacks goes. */
-        PL_stack_sp = PL_stack_base + stackDepth;
-        PL_markstack_ptr = PL_markstack + markDepth;
         return status;
     }
     if (resultPtr == NULL) {
