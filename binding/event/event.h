@@ -46,4 +46,16 @@ void EnterEventScope(pTHX_ Mox_Interp *interp, SV *widget, SV *eventObject);
 int CallWithEvent(pTHX_ Mox_Interp *interp, LangCallback *cb, EventAndKeySym *e,
                   SV **resultPtr);
 
+/*
+ * A generic handler that calls Perl: LangGenericEventProc registered with
+ * a record of the interpreter and the callback, which the registering
+ * code owns.  A true integer result means the event was handled.
+ */
+typedef struct LangGenericRecord {
+    Mox_Interp *interp;
+    LangCallback *callback;
+} LangGenericRecord;
+
+extern "C" int LangGenericEventProc(ClientData clientData, XEvent *eventPtr);
+
 #endif /* ZEL_BINDING_EVENT_EVENT_H */

@@ -122,12 +122,6 @@ LangClientMessage(Mox_Interp *interp, Zel_Window *winPtr, XEvent *eventPtr)
     LEAVE;
 }
 
-/* What a generic handler that calls Perl is registered with. */
-typedef struct LangGenericRecord {
-    Mox_Interp *interp;
-    LangCallback *callback;
-} LangGenericRecord;
-
 /*
  * LangGenericEventProc --
  *
