@@ -20,6 +20,8 @@ my $widget = ZelTest::bind_widget($w);
 
 subtest 'Zel::DoWhenIdle' => sub {
     my @ran;
+    ok(!exists ZelTest::bind_interp($app)->{_ZEL_RESULT_},
+       'the interpreter has run no command yet, so it holds no result list');
     is(refaddr(Zel::DoWhenIdle($widget, sub { push @ran, [@_, $Zel::widget] })), refaddr($widget),
        'gives the widget back');
     is_deeply(\@ran, [], 'nothing runs at once');
