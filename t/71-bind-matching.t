@@ -7,7 +7,9 @@ use warnings;
 use Test::More;
 use FindBin;
 use lib "$FindBin::Bin/lib";
+use Scalar::Util qw(refaddr);
 use ZelTest;
+use ZelTestSupport qw(capture_stderr);
 
 my %type = (KeyPress => 2, KeyRelease => 3, ButtonPress => 4, MotionNotify => 6,
             EnterNotify => 7);
@@ -192,6 +194,36 @@ subtest 'the result of the interrupted command survives' => sub {
     ZelTest::append_element($interp, 'outside');
     click($w);
     is(ZelTest::get_result($interp), 'outside', 'restored after the callbacks');
+};
+
+# Windows of the platform, which callbacks may destroy while the run of
+# the collected callbacks goes on.
+subtest 'on the platform\'s windows' => sub {
+    my ($main, $error, $stderr) = capture_stderr(sub { ZelTest::new_app('platform') });
+    plan skip_all => "no main window: $error$stderr" unless $main;
+    my $b = ZelTest::create($main, '.b');
+    ZelTest::op('make_exist', $b);
+    my $widget = ZelTest::widget($b);
+    local @log;
+    my $event;
+    ZelTest::bind($main, 'tag', '<Double-Button-1>', sub { $event = $Zel::event; push @log, $_[0] });
+    click($b, time => 100, x => 10, y => 20);
+    click($b, time => 300, x => 10, y => 20);
+    is(scalar @log, 1, 'a double click');
+    is(refaddr($log[0]), refaddr($widget), 'runs with the widget');
+    is($event->xy, '@10,20', 'at the position of the event');
+
+    @log = ();
+    ZelTest::bind($main, 'first', '<Button-2>', sub { push @log, 'first'; ZelTest::op('destroy', $b) });
+    ZelTest::bind($main, 'second', '<Button-2>', logger('second'));
+    ZelTest::bind_event($b, [qw(first second)], $type{ButtonPress}, button => 2);
+    is_deeply(\@log, ['first'], 'a window destroyed by a callback runs no more callbacks');
+
+    @log = ();
+    ZelTest::bind($main, 'first', '<Button-3>', sub { push @log, 'first'; ZelTest::op('destroy', $main) });
+    ZelTest::bind($main, 'second', '<Button-3>', logger('second'));
+    ZelTest::bind_event($main, [qw(first second)], $type{ButtonPress}, button => 3);
+    is_deeply(\@log, ['first'], 'nor does one whose application goes with its bindings');
 };
 
 done_testing();
