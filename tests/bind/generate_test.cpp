@@ -96,7 +96,10 @@ TEST_F(EventCommand, GeneratedKeyAtPosition)
     EXPECT_EQ(e.type, KeyPress);
     EXPECT_EQ(e.xkey.window, app->windowId);
     EXPECT_EQ(e.xkey.x, 10);
-    EXPECT_EQ(e.xkey.x_root, 10) << "the main window's root position is 0, 0 here";
+    int rootX, rootY;
+    Zel_GetRootCoords(app, &rootX, &rootY);
+    EXPECT_EQ(e.xkey.x_root, 10 + rootX) << "x plus the window's root position";
+    EXPECT_EQ(e.xkey.y_root, 4 + rootY);
     EXPECT_EQ(e.xkey.y, 4);
     EXPECT_EQ(e.xkey.time, 99u);
     EXPECT_EQ(e.xkey.state, (unsigned)ControlMask);
