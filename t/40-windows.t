@@ -44,6 +44,18 @@ subtest 'main window and settings' => sub {
     is($info->{strict_motif}, 0, 'strict Motif off without the setting');
 };
 
+subtest 'screen numbers' => sub {
+    my $display = ZelTest::info($main)->{display};
+    for my $screen ('1', '4294967297', '99999999999999999999') {
+        eval { ZelTest::new_app('screen', "$display.$screen") };
+        like($@, qr/^bad screen number "$screen"/, "screen $screen refused");
+    }
+    my $app = ZelTest::new_app('screen', "$display.0");
+    is(ZelTest::info($app)->{display}, $display, 'screen 0 of the same display');
+    ZelTest::destroy($app);
+    is(ZelTest::num_main_windows(), 1, 'refused applications left no main window');
+};
+
 subtest 'strict Motif follows its setting' => sub {
     # Named symbolically: a literal name would make the scalar exist from
     # the start, and the first application could not show its absence.
@@ -120,6 +132,17 @@ subtest 'destruction' => sub {
     is(ZelTest::info($main)->{refs}, $refs - 4, 'the main record counts them no more');
     is((ZelTest::lookup($main, '.t.a'))[1], 'bad window path name ".t.a"', 'paths are gone');
     is(ZelTest::num_main_windows(), 1, 'no main window lost');
+
+    # The platform destroys a child with its parent; only the window asked
+    # for and top-level descendants are destroyed on their own (one request
+    # each).
+    my $t2 = ZelTest::create($main, '.t2');
+    my @below = map { ZelTest::create($main, $_) } qw(.t2.a .t2.a.x);
+    my $own = ZelTest::create($main, '.t2.top', '');
+    ZelTest::make_exist($_) for $t2, @below, $own;
+    my $request = ZelTest::info($main)->{request};
+    ZelTest::destroy($t2);
+    is(ZelTest::info($main)->{request} - $request, 2, 'two platform destructions');
 
     my $again = ZelTest::create($main, '.again');
     ZelTest::destroy_on($again, $StructureNotifyMask);

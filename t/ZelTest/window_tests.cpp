@@ -261,6 +261,7 @@ ZELTEST_XS(info)
     store(aTHX_ hv, "refs", w->mainRec ? w->mainRec->windowRefs : 0);
     store(aTHX_ hv, "strict_motif", Zel_StrictMotif(w));
     store(aTHX_ hv, "request", (IV)w->display->request);
+    (void)hv_stores(hv, "display", newSVpv(w->displayRec->name, 0));
     ST(0) = sv_2mortal(newRV_noinc((SV *)hv));
     XSRETURN(1);
 }
@@ -278,56 +279,8 @@ ZELTEST_XS(children)
     PUTBACK;
 }
 
-/* ZelTest::watch(win, mask): records the window's events that match in
- * @ZelTest::events.  ZelTest::unwatch(win, mask) stops it. */
-ZELTEST_XS(watch)
-{
-    dXSARGS;
-    if (items != 2) croak("Usage: ZelTest::watch(win, mask)");
-    Zel_Window *w = windowArg(aTHX_ ST(0));
-    Zel_CreateEventHandler(w, (unsigned long)SvUV(ST(1)), recordEvent, w);
-    XSRETURN_EMPTY;
-}
-
-ZELTEST_XS(unwatch)
-{
-    dXSARGS;
-    if (items != 2) croak("Usage: ZelTest::unwatch(win, mask)");
-    Zel_Window *w = windowArg(aTHX_ ST(0));
-    Zel_DeleteEventHandler(w, (unsigned long)SvUV(ST(1)), recordEvent, w);
-    XSRETURN_EMPTY;
-}
-
-/* ZelTest::destroy_on(win, mask): a handler that records the event and
- * destroys its window. */
-ZELTEST_XS(destroy_on)
-{
-    dXSARGS;
-    if (items != 2) croak("Usage: ZelTest::destroy_on(win, mask)");
-    Zel_Window *w = windowArg(aTHX_ ST(0));
-    Zel_CreateEventHandler(w, (unsigned long)SvUV(ST(1)), destroyOnEvent, w);
-    XSRETURN_EMPTY;
-}
-
-/* ZelTest::queue(win, type, field => value ..., ?position?) and
- * ZelTest::dispatch(win, type, field => value ...): an event for the
- * window, queued (at the tail unless a field "position" says) or
- * dispatched at once. */
-ZELTEST_XS(queue)
-{
-    dXSARGS;
-    if (items < 2) croak("Usage: ZelTest::queue(win, type, field => value ...)");
-    XEvent event;
-    int position = MOX_QUEUE_TAIL;
-    if (items % 2 == 1 && strcmp(SvPV_nolen(ST(items - 1)), "head") == 0) {
-        position = MOX_QUEUE_HEAD;
-        items--;
-    }
-    buildEvent(aTHX_ &event, &ST(0), items);
-    Zel_QueueWindowEvent(&event, position);
-    XSRETURN_EMPTY;
-}
-
+/* ZelTest::dispatch(win, type, field => value ...): an event for the
+ * window, dispatched at once. */
 ZELTEST_XS(dispatch)
 {
     dXSARGS;
@@ -350,23 +303,6 @@ ZELTEST_XS(do_events)
     XSRETURN_IV(steps);
 }
 
-ZELTEST_XS(destroy)
-{
-    dXSARGS;
-    if (items != 1) croak("Usage: ZelTest::destroy(win)");
-    Zel_DestroyWindow(windowArg(aTHX_ ST(0)));
-    XSRETURN_EMPTY;
-}
-
-/* ZelTest::destroy_after(win, ms): a timer that destroys the window. */
-ZELTEST_XS(destroy_after)
-{
-    dXSARGS;
-    if (items != 2) croak("Usage: ZelTest::destroy_after(win, ms)");
-    Mox_CreateTimerHandler((int)SvIV(ST(1)), destroyLater, windowArg(aTHX_ ST(0)));
-    XSRETURN_EMPTY;
-}
-
 ZELTEST_XS(num_main_windows)
 {
     dXSARGS;
@@ -382,55 +318,49 @@ ZELTEST_XS(main_loop)
     XSRETURN_EMPTY;
 }
 
-/* Window operations: ZelTest::map(win), unmap, make_exist,
- * move(win, x, y), resize(win, w, h), border(win, width). */
-ZELTEST_XS(map)
+namespace {
+
+/* The arguments of a window operation: the window, then ints integers. */
+Zel_Window *
+windowOpArgs(pTHX_ const char *name, int ints, int items, SV **args, IV *n)
 {
-    dXSARGS;
-    if (items != 1) croak("Usage: ZelTest::map(win)");
-    Zel_MapWindow(windowArg(aTHX_ ST(0)));
-    XSRETURN_EMPTY;
+    if (items != 1 + ints) {
+        croak("Usage: ZelTest::%s(win%s)", name, ints == 0 ? "" : ints == 1 ? ", n" : ", n, m");
+    }
+    for (int i = 0; i < ints; i++) {
+        n[i] = SvIV(args[1 + i]);
+    }
+    return windowArg(aTHX_ args[0]);
 }
 
-ZELTEST_XS(unmap)
-{
-    dXSARGS;
-    if (items != 1) croak("Usage: ZelTest::unmap(win)");
-    Zel_UnmapWindow(windowArg(aTHX_ ST(0)));
-    XSRETURN_EMPTY;
-}
+} // namespace
 
-ZELTEST_XS(make_exist)
-{
-    dXSARGS;
-    if (items != 1) croak("Usage: ZelTest::make_exist(win)");
-    Zel_MakeWindowExist(windowArg(aTHX_ ST(0)));
-    XSRETURN_EMPTY;
-}
+/* ZelTest::<name>(win, integers...): one call on a window. */
+#define ZELTEST_WINDOW_OP(name, ints, call)                               \
+    ZELTEST_XS(name)                                                      \
+    {                                                                     \
+        dXSARGS;                                                          \
+        IV n[2] = {0, 0};                                                 \
+        Zel_Window *w = windowOpArgs(aTHX_ #name, ints, items, &ST(0), n); \
+        (void)n;                                                          \
+        call;                                                             \
+        XSRETURN_EMPTY;                                                   \
+    }
 
-ZELTEST_XS(move)
-{
-    dXSARGS;
-    if (items != 3) croak("Usage: ZelTest::move(win, x, y)");
-    Zel_MoveWindow(windowArg(aTHX_ ST(0)), (int)SvIV(ST(1)), (int)SvIV(ST(2)));
-    XSRETURN_EMPTY;
-}
-
-ZELTEST_XS(resize)
-{
-    dXSARGS;
-    if (items != 3) croak("Usage: ZelTest::resize(win, width, height)");
-    Zel_ResizeWindow(windowArg(aTHX_ ST(0)), (int)SvIV(ST(1)), (int)SvIV(ST(2)));
-    XSRETURN_EMPTY;
-}
-
-ZELTEST_XS(border)
-{
-    dXSARGS;
-    if (items != 2) croak("Usage: ZelTest::border(win, width)");
-    Zel_SetWindowBorderWidth(windowArg(aTHX_ ST(0)), (int)SvIV(ST(1)));
-    XSRETURN_EMPTY;
-}
+ZELTEST_WINDOW_OP(map, 0, Zel_MapWindow(w))
+ZELTEST_WINDOW_OP(unmap, 0, Zel_UnmapWindow(w))
+ZELTEST_WINDOW_OP(make_exist, 0, Zel_MakeWindowExist(w))
+ZELTEST_WINDOW_OP(destroy, 0, Zel_DestroyWindow(w))
+ZELTEST_WINDOW_OP(move, 2, Zel_MoveWindow(w, (int)n[0], (int)n[1]))
+ZELTEST_WINDOW_OP(resize, 2, Zel_ResizeWindow(w, (int)n[0], (int)n[1]))
+ZELTEST_WINDOW_OP(border, 1, Zel_SetWindowBorderWidth(w, (int)n[0]))
+/* Records the window's events that match the mask in @ZelTest::events. */
+ZELTEST_WINDOW_OP(watch, 1, Zel_CreateEventHandler(w, (unsigned long)n[0], recordEvent, w))
+/* Records the event, then destroys the window. */
+ZELTEST_WINDOW_OP(destroy_on, 1,
+                  Zel_CreateEventHandler(w, (unsigned long)n[0], destroyOnEvent, w))
+/* A timer of n milliseconds that destroys the window. */
+ZELTEST_WINDOW_OP(destroy_after, 1, Mox_CreateTimerHandler((int)n[0], destroyLater, w))
 
 /* ZelTest::intern_atom(win, name), ZelTest::atom_name(win, atom). */
 ZELTEST_XS(intern_atom)
@@ -466,14 +396,16 @@ ZELTEST_XS(unmaintain)
     XSRETURN_EMPTY;
 }
 
-/* ZelTest::widget(win): a widget object for the window, so that core
- * commands called with it find its application. */
+/* ZelTest::widget(win): a widget object for the window (of a class of
+ * its own), so that core commands called with it find its application. */
 ZELTEST_XS(widget)
 {
     dXSARGS;
     if (items != 1) croak("Usage: ZelTest::widget(win)");
     Zel_Window *w = windowArg(aTHX_ ST(0));
     Lang_CreateWidget(interpOf(w), w, dummyWidgetProc, NULL, NULL);
-    ST(0) = sv_2mortal(newSVsv(LangWidgetArg(interpOf(w), w)));
+    SV *object = sv_2mortal(newSVsv(LangWidgetArg(interpOf(w), w)));
+    sv_bless(object, gv_stashpv("ZelTest::Widget", GV_ADD));
+    ST(0) = object;
     XSRETURN(1);
 }
