@@ -156,6 +156,7 @@ ZelOS2BuildDisplay(const char *name)
 extern "C" Display *
 XOpenDisplay(const char *name)
 {
+    ZelOS2RegisterClasses();
     ZelOS2PointerReset();
     if (zelOS2Display != NULL) {
         const char *given = name ? name : "";
@@ -186,6 +187,7 @@ ZelPlatformInit(Mox_Interp *interp)
         const char *dir = LangLibraryDir();
         if (dir != NULL) Mox_SetVar(interp, library, dir, ZEL_OS2_GLOBAL_ONLY);
     }
+    LangFreeVar(library);
     return 0;
 }
 

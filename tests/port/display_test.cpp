@@ -6,6 +6,8 @@
 
 #include <stdlib.h>
 
+#include "../hash/embedded_perl.h"
+
 #include <string>
 
 namespace {
@@ -97,7 +99,12 @@ class VisualTest : public PortTest, public testing::WithParamInterface<VisualCas
     void Configure() override
     {
         const VisualCase &c = GetParam();
-        SetTestDevice(c.bitCount, c.paletteManager, c.highestIndex);
+        PMTESTDEVICE device;
+        PmTestQueryDevice(&device);
+        device.lBitCount = c.bitCount;
+        device.fPaletteManager = c.paletteManager;
+        device.lHighestColorIndex = c.highestIndex;
+        ASSERT_TRUE(PmTestSetDevice(&device));
     }
 };
 
@@ -148,6 +155,43 @@ TEST_F(DisplayTest, VisualInfoMatchesTheTemplateByMask)
     EXPECT_EQ(count, -1) << "the count is not written";
     EXPECT_NE(XGetVisualInfo(display, VisualNoMask, &templ, &count), nullptr)
         << "an empty mask compares nothing";
+}
+
+class RefusedClassTest : public PortTest {
+  protected:
+    void Configure() override { PmTestSetFailure(PMFAIL_CLASS_REGISTRATION, TRUE); }
+};
+
+void
+openDisplay(void *)
+{
+    XOpenDisplay("PM:0");
+}
+
+TEST_F(RefusedClassTest, PanicsWhenTheDisplayIsOpened)
+{
+    // The load went on: a panic cannot unwind the loader.
+    EvalOutcome outcome = runInPerlEval(openDisplay, NULL);
+    EXPECT_NE(outcome.error.find("Mox_Panic"), std::string::npos);
+    EXPECT_EQ(outcome.errorOutput, "Unable to register ZelTopLevel class\n");
+    PmTestSetFailure(PMFAIL_CLASS_REGISTRATION, FALSE);
+    ZelOS2RegisterClasses();
+    EXPECT_EQ(XOpenDisplay("PM:0"), display) << "and works once the platform takes them";
+}
+
+TEST_F(DisplayTest, UnloadingAModuleNeverInitialisedSaysSo)
+{
+    int initialised = zelOS2.initialised;
+    zelOS2.initialised = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ZelOS2DllInitTerm(NULLHANDLE, 1), 1u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "error: Open32 DLL Term called before Init.\n"
+              "       Is it called from PM program?\n");
+    zelOS2.initialised = initialised;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ZelOS2DllInitTerm(NULLHANDLE, 1), 1u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "after an initialisation";
 }
 
 TEST_F(DisplayTest, BellBeepsByPercent)
