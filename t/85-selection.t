@@ -21,9 +21,10 @@ no warnings 'once';
 our @reports;
 sub Zel::Error { shift; push @reports, [@_] }
 
+# Windows with their widget objects; claiming a selection makes a window
+# exist on the platform.
 sub window {
     my $w = ZelTest::create($main, $_[0]);
-    ZelTest::make_exist($w);
     return ($w, ZelTest::widget($w));
 }
 my $top = ZelTest::widget($main);

@@ -16,7 +16,6 @@ if (!$main) {
 
 my $top = ZelTest::widget($main);
 my $w = ZelTest::create($main, '.w');
-ZelTest::make_exist($w);
 my $ww = ZelTest::widget($w);
 
 sub clipboard_get { Zel::selection('get', -selection => 'CLIPBOARD', -displayof => $top, @_) }
