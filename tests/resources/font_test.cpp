@@ -104,9 +104,7 @@ TEST_F(FontTest, AFreedFontLivesUntilItsLastFree)
     FreeData data = {font};
     Outcome third = RunInEval([](void *p) { Zel_FreeFontStruct(((FreeData *)p)->font); }, &data);
     EXPECT_TRUE(third.died);
-    EXPECT_NE(third.error.find("Zel_FreeFontStruct received unknown font argument"),
-              std::string::npos)
-        << third.error;
+    EXPECT_EQ(third.stderrText, "Zel_FreeFontStruct received unknown font argument\n");
 }
 
 TEST_F(FontTest, MeasuringAFontTheRegistryDoesNotHoldIsAPanic)
@@ -120,8 +118,7 @@ TEST_F(FontTest, MeasuringAFontTheRegistryDoesNotHoldIsAPanic)
         },
         &data);
     EXPECT_TRUE(o.died);
-    EXPECT_NE(o.error.find("ZelMeasureChars received unknown font argument"), std::string::npos)
-        << o.error;
+    EXPECT_EQ(o.stderrText, "ZelMeasureChars received unknown font argument\n");
 }
 
 TEST_F(FontTest, TabsStopAtMultiplesOfTheTabWidthFromTheOrigin)

@@ -17,8 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/window/window_int.h"
+/* The platform's headers first: Perl's define TRUE only where they
+ * have not. */
 #include "os2/zelos2.h"
+#include "core/window/window_int.h"
 #include "zel/resources.h"
 
 class ResourcesTest : public ::testing::Test {
