@@ -193,13 +193,20 @@ extern "C" const char *
 Zel_NameOfColor(XColor *colorPtr)
 {
     ZelColor *recPtr = recordOf(colorPtr);
-    if (recPtr->magic == kColorMagic && recPtr->table == &nameTable) {
-        return (const char *)((Mox_HashWord *)Mox_GetHashKey(&nameTable,
-                                                             recPtr->hashEntry))[0];
+    const Mox_HashWord *key = NULL;
+    if (recPtr->magic == kColorMagic) {
+        key = (const Mox_HashWord *)Mox_GetHashKey(recPtr->table, recPtr->hashEntry);
+        if (recPtr->table == &nameTable) {
+            return (const char *)key[0];
+        }
     }
+    /* A colour of the value cache is named by the value it was asked by,
+     * which the device may have rounded. */
     static char hexName[16];
-    snprintf(hexName, sizeof(hexName), "#%04x%04x%04x", colorPtr->red, colorPtr->green,
-             colorPtr->blue);
+    snprintf(hexName, sizeof(hexName), "#%04x%04x%04x",
+             key != NULL ? (unsigned)key[0] : colorPtr->red,
+             key != NULL ? (unsigned)key[1] : colorPtr->green,
+             key != NULL ? (unsigned)key[2] : colorPtr->blue);
     return hexName;
 }
 
