@@ -11,6 +11,13 @@
 
 namespace {
 
+/* A colour that did not come from the cache, with room behind it for
+ * what the cache's records hold there. */
+struct Bogus {
+    XColor color;
+    char rest[64];
+};
+
 class ColorTest : public ResourcesTest {
   protected:
     XColor *Get(const char *name) { return Zel_GetColor(interp, win, Zel_GetUid(name)); }
@@ -46,8 +53,8 @@ TEST_F(ColorTest, OneNameIsOneSharedColourUntilItsLastFree)
     EXPECT_STREQ(Zel_NameOfColor(red), "red") << "one holder is left";
     Zel_FreeColor(red);
 
-    XColor bogus = {};
-    Outcome o = RunInEval([](void *p) { Zel_FreeColor((XColor *)p); }, &bogus);
+    Bogus bogus = {};
+    Outcome o = RunInEval([](void *p) { Zel_FreeColor(&((Bogus *)p)->color); }, &bogus);
     EXPECT_EQ(o.stderrText, "Zel_FreeColor called with bogus color\n");
 }
 
@@ -92,8 +99,8 @@ TEST_F(ColorTest, TheGCOfAColourDrawsInIt)
     EXPECT_EQ(Pixel(p, 0, 0), 0x000000);
     Zel_FreeColor(c);
 
-    XColor bogus = {};
-    Outcome o = RunInEval([](void *p) { Zel_GCForColor((XColor *)p, None); }, &bogus);
+    Bogus bogus = {};
+    Outcome o = RunInEval([](void *p) { Zel_GCForColor(&((Bogus *)p)->color, None); }, &bogus);
     EXPECT_EQ(o.stderrText, "Zel_GCForColor called with bogus color\n");
 }
 
