@@ -22,15 +22,6 @@ class ColorTest : public ResourcesTest {
   protected:
     XColor *Get(const char *name) { return Zel_GetColor(interp, win, Zel_GetUid(name)); }
 
-    XColor *ByValue(unsigned short r, unsigned short g, unsigned short b)
-    {
-        XColor want = {};
-        want.red = r;
-        want.green = g;
-        want.blue = b;
-        return Zel_GetColorByValue(win, &want);
-    }
-
     bool OnCmapList(Colormap colormap)
     {
         for (ZelColormap *c = win->displayRec->cmapList; c != NULL; c = c->nextPtr) {
