@@ -155,6 +155,14 @@ zelFiller_Orb_GetScrollFractions(OrbScrollInfo *siPtr, double *firstPtr,
     *lastPtr = 1.0;
 }
 
+/* Until application names are registered, an application is called by
+ * the name it asks for. */
+extern "C" const char *
+zelFiller_Zel_SetAppName(Zel_Window *winPtr, const char *name)
+{
+    return name;
+}
+
 /* The exits must not return, even before the notifier exists. */
 extern "C" void zelExitProcess(int status) __attribute__((noreturn));
 

@@ -11,7 +11,7 @@ use File::Temp qw(tempfile);
 use File::Spec;
 use FindBin;
 
-our @EXPORT_OK = qw(run_perl perl_includes);
+our @EXPORT_OK = qw(run_perl perl_includes capture_stderr);
 
 my $top = File::Spec->rel2abs("$FindBin::Bin/..");
 
@@ -35,6 +35,20 @@ sub run_perl {
     waitpid $pid, 0;
     my $status = $?;
     return ($status, slurp($out), slurp($err));
+}
+
+# capture_stderr($code) -> ($result, $error, $stderr)
+# Runs $code in an eval with the standard error (the descriptor, so that
+# what C code writes is caught too) sent to a file.
+sub capture_stderr {
+    my ($code) = @_;
+    my (undef, $file) = tempfile(UNLINK => 1);
+    open(my $saved, '>&', \*STDERR) or die "dup: $!";
+    open(STDERR, '>', $file) or die "$file: $!";
+    my $result = eval { $code->() };
+    my $error = $@;
+    open(STDERR, '>&', $saved) or die "restore: $!";
+    return ($result, $error, slurp($file));
 }
 
 sub slurp {
