@@ -1,0 +1,411 @@
+/*
+ * image_tests.cpp --
+ *
+ *	Entries for the image manager and the property command, seen from a
+ *	module's side:
+ *
+ *	- an application without a platform: a main window "." over a
+ *	  display record the test makes up, with its widget object blessed
+ *	  into ZelTest::Widget, so that Zel::image and Zel::property can be
+ *	  called on it;
+ *	- the image type "probe" (registered under any name asked for),
+ *	  whose procedures log what they are asked to @ZelTest::image_log;
+ *	- the widget's side of an image: instances got, sized, drawn and
+ *	  freed, each logging the changes it is told of.
+ *
+ *	Windows and instances travel to Perl as the integer address of their
+ *	record.
+ */
+#include "zeltest.h"
+
+#include <stdarg.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "zel/image.h"
+#include "zel/lang.h"
+#include "zel/window.h"
+
+namespace {
+
+void
+logLine(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+void
+logLine(const char *format, ...)
+{
+    dTHX;
+    va_list ap;
+    SV *line = newSVpvs("");
+
+    va_start(ap, format);
+    sv_vcatpvf(line, format, &ap);
+    va_end(ap);
+    av_push(get_av("ZelTest::image_log", GV_ADD), line);
+}
+
+/* Raises the interpreter's result as a Perl exception. */
+void
+croakResult(pTHX_ Mox_Interp *interp)
+{
+    SV *message = sv_2mortal(newSVpv(Mox_GetResult(interp), 0));
+    Mox_ResetResult(interp);
+    croak_sv(message);
+}
+
+/*
+ * The application.  Its records stay allocated after it is destroyed:
+ * instances keep the display, as they would the platform's.
+ */
+struct FakeApp {
+    Display display;
+    Screen screen;
+    ZelDisplay displayRec;
+    Zel_Window window;
+    ZelMainInfo main;
+};
+
+int
+fakeWidgetCmd(ClientData, Mox_Interp *, int, Arg *)
+{
+    return 0;
+}
+
+/* The interpreter names its main window in its '~' magic. */
+void
+setInterpMainWindow(pTHX_ Mox_Interp *interp, Zel_Window *winPtr)
+{
+    sv_unmagic((SV *)interp, PERL_MAGIC_ext);
+    if (winPtr != NULL) {
+        SV *address = newSViv(PTR2IV(winPtr));
+        sv_magic((SV *)interp, address, PERL_MAGIC_ext, NULL, 0);
+        SvREFCNT_dec(address);
+        SvRMAGICAL_off((SV *)interp);
+    }
+}
+
+FakeApp *
+newFakeApp(pTHX_ const char *name)
+{
+    FakeApp *app = (FakeApp *)safecalloc(1, sizeof(FakeApp));
+    Zel_Window *winPtr = &app->window;
+    ZelMainInfo *mainPtr = &app->main;
+    Mox_HashEntry *entry;
+    int isNew;
+
+    app->screen.display = &app->display;
+    app->screen.root = 0x100;
+    app->display.nscreens = 1;
+    app->display.screens = &app->screen;
+    app->displayRec.display = &app->display;
+
+    winPtr->display = &app->display;
+    winPtr->displayRec = &app->displayRec;
+    winPtr->windowId = (Window)winPtr;
+    winPtr->mainRec = mainPtr;
+    winPtr->name = Zel_GetUid(name);
+    winPtr->flags = ZEL_TOP_LEVEL;
+
+    mainPtr->windowRefs = 1;
+    mainPtr->mainWindow = winPtr;
+    mainPtr->interp = Mox_CreateInterp();
+    Mox_InitHashTable(&mainPtr->pathTable, MOX_STRING_KEYS);
+    Mox_InitHashTable(&mainPtr->images, MOX_STRING_KEYS);
+    entry = Mox_CreateHashEntry(&mainPtr->pathTable, ".", &isNew);
+    Mox_SetHashValue(entry, winPtr);
+    winPtr->path = Mox_GetHashKey(&mainPtr->pathTable, entry);
+
+    setInterpMainWindow(aTHX_ mainPtr->interp, winPtr);
+    Lang_CreateWidget(mainPtr->interp, winPtr, fakeWidgetCmd, NULL, NULL);
+    return app;
+}
+
+Zel_Window *
+widgetWindow(SV *widget)
+{
+    return SvToWindow(widget);
+}
+
+/*
+ * The probe image type.  Its master data is a ProbeImage; its objects
+ * answer configure (-width, -height: the image changes size, all of it
+ * to be drawn again) and cget -name.
+ */
+struct ProbeImage {
+    Mox_Interp *interp;
+    Zel_ImageMaster *master;
+    Lang_CmdInfo *object;
+    char name[64];              /* the master may be detached when deleted */
+    int width, height;
+};
+
+struct ProbeInstance {
+    ProbeImage *image;
+    int number;
+};
+
+int probeInstanceCount;
+
+/* Applies -width and -height; any other option fails with its name. */
+int
+probeOptions(Mox_Interp *interp, ProbeImage *image, int argc, Arg *args,
+             const char **failPtr)
+{
+    for (int i = 0; i + 1 < argc; i += 2) {
+        const char *option = LangString(args[i]);
+        int *field = strcmp(option, "-width") == 0    ? &image->width
+                     : strcmp(option, "-height") == 0 ? &image->height
+                                                      : NULL;
+
+        if (failPtr != NULL && strcmp(option, "-fail") == 0) {
+            *failPtr = LangString(args[i + 1]);
+        } else if (field == NULL) {
+            Mox_AppendResult(interp, "unknown option \"", option, "\"", NULL);
+            return 1;
+        } else if (Mox_GetInt(interp, args[i + 1], field) != 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int
+probeObjectCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *args)
+{
+    ProbeImage *image = (ProbeImage *)clientData;
+    const char *method = argc > 1 ? LangString(args[1]) : "";
+
+    if (strcmp(method, "configure") == 0) {
+        if (probeOptions(interp, image, argc - 2, args + 2, NULL) != 0) {
+            return 1;
+        }
+        Zel_ImageChanged(image->master, 0, 0, image->width, image->height,
+                         image->width, image->height);
+        return 0;
+    }
+    if (strcmp(method, "cget") == 0 && argc == 3
+            && strcmp(LangString(args[2]), "-name") == 0) {
+        Mox_SetResult(interp, (char *)Zel_NameOfImage(image->master),
+                      MOX_VOLATILE);
+        return 0;
+    }
+    Mox_AppendResult(interp, "probe images know configure and cget -name", NULL);
+    return 1;
+}
+
+int
+probeCreate(Mox_Interp *interp, const char *name, int argc, Arg *args,
+            Zel_ImageType *typePtr, Zel_ImageMaster *master,
+            ClientData *masterDataPtr)
+{
+    dTHX;
+    ProbeImage *image = (ProbeImage *)safecalloc(1, sizeof(ProbeImage));
+    const char *fail = NULL;
+    SV *line = sv_2mortal(newSVpvf("create %s %s", typePtr->name, name));
+
+    for (int i = 0; i < argc; i++) {
+        sv_catpvf(line, " %s", LangString(args[i]));
+    }
+    logLine("%s", SvPV_nolen(line));
+
+    image->interp = interp;
+    image->master = master;
+    image->width = image->height = 10;
+    snprintf(image->name, sizeof(image->name), "%s", name);
+    if (probeOptions(interp, image, argc, args, &fail) != 0 || fail != NULL) {
+        if (fail != NULL) {
+            Mox_AppendResult(interp, fail, NULL);
+        }
+        safefree(image);
+        return 1;
+    }
+    image->object = Lang_CreateImage(interp, name, probeObjectCmd, image, NULL,
+                                     typePtr);
+    *masterDataPtr = image;
+    Zel_ImageChanged(master, 0, 0, image->width, image->height, image->width,
+                     image->height);
+    return 0;
+}
+
+ClientData
+probeGet(Zel_Window *winPtr, ClientData masterData)
+{
+    ProbeInstance *instance =
+        (ProbeInstance *)safecalloc(1, sizeof(ProbeInstance));
+
+    instance->image = (ProbeImage *)masterData;
+    instance->number = ++probeInstanceCount;
+    logLine("get %s %d", instance->image->name, instance->number);
+    return instance;
+}
+
+void
+probeDisplay(ClientData instanceData, Display *display, Drawable drawable,
+             int imageX, int imageY, int width, int height, int drawableX,
+             int drawableY)
+{
+    ProbeInstance *instance = (ProbeInstance *)instanceData;
+
+    logLine("display %d %d %d %d %d at %d %d", instance->number, imageX, imageY,
+            width, height, drawableX, drawableY);
+}
+
+void
+probeFree(ClientData instanceData, Display *display)
+{
+    ProbeInstance *instance = (ProbeInstance *)instanceData;
+
+    logLine("free %d", instance->number);
+    safefree(instance);
+}
+
+/* The object is told too: its methods find no procedure from now on. */
+void
+probeDelete(ClientData masterData)
+{
+    ProbeImage *image = (ProbeImage *)masterData;
+
+    logLine("delete %s", image->name);
+    Lang_DeleteObject(image->interp, image->object);
+    safefree(image);
+}
+
+/* One widget's use of an image, logging the changes it is told of. */
+struct ImageUse {
+    Zel_Image *image;
+    char tag[32];
+};
+
+void
+useChanged(ClientData clientData, int x, int y, int width, int height,
+           int imageWidth, int imageHeight)
+{
+    ImageUse *use = (ImageUse *)clientData;
+
+    logLine("changed %s %d %d %d %d %d %d", use->tag, x, y, width, height,
+            imageWidth, imageHeight);
+}
+
+ImageUse *
+useArg(pTHX_ SV *value)
+{
+    ImageUse *use = INT2PTR(ImageUse *, SvIV(value));
+    if (use == NULL) {
+        croak("no image use");
+    }
+    return use;
+}
+
+} // namespace
+
+/* ZelTest::image_app(name): the widget object of "." of a new application. */
+ZELTEST_XS(image_app)
+{
+    dXSARGS;
+    if (items != 1) croak("Usage: ZelTest::image_app(name)");
+    FakeApp *app = newFakeApp(aTHX_ SvPV_nolen(ST(0)));
+    SV *widget = sv_2mortal(newSVsv(WidgetRefByName(app->main.interp, ".")));
+
+    sv_bless(widget, gv_stashpvs("ZelTest::Widget", GV_ADD));
+    ST(0) = widget;
+    XSRETURN(1);
+}
+
+/* ZelTest::image_app_destroy(widget): what the core does when the
+ * application's main record goes; its window leaves the interpreter. */
+ZELTEST_XS(image_app_destroy)
+{
+    dXSARGS;
+    if (items != 1) croak("Usage: ZelTest::image_app_destroy(widget)");
+    Zel_Window *winPtr = widgetWindow(ST(0));
+    ZelMainInfo *mainPtr = winPtr->mainRec;
+
+    ZelDeleteAllImages(mainPtr);
+    setInterpMainWindow(aTHX_ mainPtr->interp, NULL);
+    winPtr->mainRec = NULL;
+    XSRETURN_EMPTY;
+}
+
+/* ZelTest::image_type_register(name): registers the probe type under the
+ * name, from a record and name that are scribbled over afterwards. */
+ZELTEST_XS(image_type_register)
+{
+    dXSARGS;
+    if (items != 1) croak("Usage: ZelTest::image_type_register(name)");
+    char name[64];
+    Zel_ImageType type = {name, probeCreate, probeGet, probeDisplay, probeFree,
+                          probeDelete, NULL};
+
+    snprintf(name, sizeof(name), "%s", SvPV_nolen(ST(0)));
+    Zel_CreateImageType(&type);
+    memset(name, 'x', sizeof(name) - 1);
+    memset(&type, 0, sizeof(type));
+    XSRETURN_EMPTY;
+}
+
+/* ZelTest::image_get(widget, name, tag): a new use of the image, or the
+ * exception of the message. */
+ZELTEST_XS(image_get)
+{
+    dXSARGS;
+    if (items != 3) croak("Usage: ZelTest::image_get(widget, name, tag)");
+    Zel_Window *winPtr = widgetWindow(ST(0));
+    Mox_Interp *interp = winPtr->mainRec->interp;
+    ImageUse *use = (ImageUse *)safecalloc(1, sizeof(ImageUse));
+
+    snprintf(use->tag, sizeof(use->tag), "%s", SvPV_nolen(ST(2)));
+    Mox_ResetResult(interp);
+    use->image = Zel_GetImage(interp, winPtr, SvPV_nolen(ST(1)), useChanged, use);
+    if (use->image == NULL) {
+        safefree(use);
+        croakResult(aTHX_ interp);
+    }
+    ST(0) = sv_2mortal(newSViv(PTR2IV(use)));
+    XSRETURN(1);
+}
+
+/* ZelTest::image_size(use): (width, height). */
+ZELTEST_XS(image_size)
+{
+    dXSARGS;
+    if (items != 1) croak("Usage: ZelTest::image_size(use)");
+    int width, height;
+
+    Zel_SizeOfImage(useArg(aTHX_ ST(0))->image, &width, &height);
+    ST(0) = sv_2mortal(newSViv(width));
+    ST(1) = sv_2mortal(newSViv(height));
+    XSRETURN(2);
+}
+
+/* ZelTest::image_redraw(use, x, y, width, height, drawableX, drawableY). */
+ZELTEST_XS(image_redraw)
+{
+    dXSARGS;
+    if (items != 7) croak("Usage: ZelTest::image_redraw(use, x, y, w, h, dx, dy)");
+    Zel_RedrawImage(useArg(aTHX_ ST(0))->image, (int)SvIV(ST(1)),
+                    (int)SvIV(ST(2)), (int)SvIV(ST(3)), (int)SvIV(ST(4)), None,
+                    (int)SvIV(ST(5)), (int)SvIV(ST(6)));
+    XSRETURN_EMPTY;
+}
+
+/* ZelTest::image_free(use). */
+ZELTEST_XS(image_free)
+{
+    dXSARGS;
+    if (items != 1) croak("Usage: ZelTest::image_free(use)");
+    ImageUse *use = useArg(aTHX_ ST(0));
+
+    Zel_FreeImage(use->image);
+    safefree(use);
+    XSRETURN_EMPTY;
+}
+
+/* ZelTest::image_delete(widget, name): Zel_DeleteImage in the widget's
+ * interpreter. */
+ZELTEST_XS(image_delete)
+{
+    dXSARGS;
+    if (items != 2) croak("Usage: ZelTest::image_delete(widget, name)");
+    Zel_DeleteImage(widgetWindow(ST(0))->mainRec->interp, SvPV_nolen(ST(1)));
+    XSRETURN_EMPTY;
+}
