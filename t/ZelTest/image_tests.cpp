@@ -298,11 +298,11 @@ useArg(pTHX_ SV *value)
 
 } // namespace
 
-/* ZelTest::image_app(name): the widget object of "." of a new application. */
-ZELTEST_XS(image_app)
+/* ZelTest::bare_app(name): the widget object of "." of a new application. */
+ZELTEST_XS(bare_app)
 {
     dXSARGS;
-    if (items != 1) croak("Usage: ZelTest::image_app(name)");
+    if (items != 1) croak("Usage: ZelTest::bare_app(name)");
     FakeApp *app = newFakeApp(aTHX_ SvPV_nolen(ST(0)));
     SV *widget = sv_2mortal(newSVsv(WidgetRefByName(app->main.interp, ".")));
 
@@ -311,12 +311,12 @@ ZELTEST_XS(image_app)
     XSRETURN(1);
 }
 
-/* ZelTest::image_app_destroy(widget): what the core does when the
+/* ZelTest::bare_app_destroy(widget): what the core does when the
  * application's main record goes; its window leaves the interpreter. */
-ZELTEST_XS(image_app_destroy)
+ZELTEST_XS(bare_app_destroy)
 {
     dXSARGS;
-    if (items != 1) croak("Usage: ZelTest::image_app_destroy(widget)");
+    if (items != 1) croak("Usage: ZelTest::bare_app_destroy(widget)");
     Zel_Window *winPtr = widgetWindow(ST(0));
     ZelMainInfo *mainPtr = winPtr->mainRec;
 
@@ -408,4 +408,24 @@ ZELTEST_XS(image_delete)
     if (items != 2) croak("Usage: ZelTest::image_delete(widget, name)");
     Zel_DeleteImage(widgetWindow(ST(0))->mainRec->interp, SvPV_nolen(ST(1)));
     XSRETURN_EMPTY;
+}
+
+/* ZelTest::image_object_name(value): the text the toolkit reads from a
+ * value; for a blessed image object, its name. */
+ZELTEST_XS(image_object_name)
+{
+    dXSARGS;
+    if (items != 1) croak("Usage: ZelTest::image_object_name(value)");
+    ST(0) = sv_2mortal(newSVpv(LangString(ST(0)), 0));
+    XSRETURN(1);
+}
+
+/* ZelTest::bare_app_id(widget): the platform id of the application's main
+ * window, which is the address of its record. */
+ZELTEST_XS(bare_app_id)
+{
+    dXSARGS;
+    if (items != 1) croak("Usage: ZelTest::bare_app_id(widget)");
+    ST(0) = sv_2mortal(newSVuv((UV)widgetWindow(ST(0))->windowId));
+    XSRETURN(1);
 }
