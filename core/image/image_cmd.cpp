@@ -53,6 +53,28 @@ GenerateName(Mox_HashTable *table, char *buffer, size_t size)
 }
 
 /*
+ * MasterOf --
+ *
+ *	The master of a name: a new one, or the existing one emptied of its
+ *	type, its instances kept waiting for the new type.
+ */
+Zel_ImageMaster *
+MasterOf(Mox_HashTable *table, const char *name, Mox_HashEntry **entryPtr)
+{
+    int isNew;
+    Mox_HashEntry *entry = Mox_CreateHashEntry(table, name, &isNew);
+    Zel_ImageMaster *master;
+
+    *entryPtr = entry;
+    if (isNew) {
+        return ZelNewImageMaster(table, entry);
+    }
+    master = (Zel_ImageMaster *)Mox_GetHashValue(entry);
+    ZelEmptyImageMaster(master);
+    return master;
+}
+
+/*
  * CreateImage --
  *
  *	image create type ?name? ?option value ...?: makes the image, or
@@ -68,7 +90,7 @@ CreateImage(Mox_Interp *interp, Mox_HashTable *table, const char *command,
     Mox_HashEntry *entry;
     char generated[32];
     const char *name;
-    int first, isNew;
+    int first;
 
     if (argc < 3) {
         return WrongArgs(interp, command, " create type ?name? ?options?");
@@ -87,16 +109,8 @@ CreateImage(Mox_Interp *interp, Mox_HashTable *table, const char *command,
         name = LangString(args[3]);
         first = 4;
     }
-
-    entry = Mox_CreateHashEntry(table, name, &isNew);
-    if (isNew) {
-        master = ZelNewImageMaster(table, entry);
-    } else {
-        master = (Zel_ImageMaster *)Mox_GetHashValue(entry);
-        ZelEmptyImageMaster(master);
-    }
-    /* The key outlives a name that a type's procedure might free. */
-    name = Mox_GetHashKey(table, entry);
+    master = MasterOf(table, name, &entry);
+    name = Mox_GetHashKey(table, entry);    /* lasts as long as the image */
 
     if (typePtr->createProc(interp, name, argc - first, args + first, typePtr,
                             master, &master->masterData) != 0) {

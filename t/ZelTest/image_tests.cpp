@@ -120,12 +120,6 @@ newFakeApp(pTHX_ const char *name)
     return app;
 }
 
-Zel_Window *
-widgetWindow(SV *widget)
-{
-    return SvToWindow(widget);
-}
-
 /*
  * The probe image type.  Its master data is a ProbeImage; its objects
  * answer configure (-width, -height: the image changes size, all of it
@@ -317,7 +311,7 @@ ZELTEST_XS(bare_app_destroy)
 {
     dXSARGS;
     if (items != 1) croak("Usage: ZelTest::bare_app_destroy(widget)");
-    Zel_Window *winPtr = widgetWindow(ST(0));
+    Zel_Window *winPtr = SvToWindow(ST(0));
     ZelMainInfo *mainPtr = winPtr->mainRec;
 
     ZelDeleteAllImages(mainPtr);
@@ -349,7 +343,7 @@ ZELTEST_XS(image_get)
 {
     dXSARGS;
     if (items != 3) croak("Usage: ZelTest::image_get(widget, name, tag)");
-    Zel_Window *winPtr = widgetWindow(ST(0));
+    Zel_Window *winPtr = SvToWindow(ST(0));
     Mox_Interp *interp = winPtr->mainRec->interp;
     ImageUse *use = (ImageUse *)safecalloc(1, sizeof(ImageUse));
 
@@ -406,7 +400,7 @@ ZELTEST_XS(image_delete)
 {
     dXSARGS;
     if (items != 2) croak("Usage: ZelTest::image_delete(widget, name)");
-    Zel_DeleteImage(widgetWindow(ST(0))->mainRec->interp, SvPV_nolen(ST(1)));
+    Zel_DeleteImage(SvToWindow(ST(0))->mainRec->interp, SvPV_nolen(ST(1)));
     XSRETURN_EMPTY;
 }
 
@@ -426,6 +420,6 @@ ZELTEST_XS(bare_app_id)
 {
     dXSARGS;
     if (items != 1) croak("Usage: ZelTest::bare_app_id(widget)");
-    ST(0) = sv_2mortal(newSVuv((UV)widgetWindow(ST(0))->windowId));
+    ST(0) = sv_2mortal(newSVuv((UV)SvToWindow(ST(0))->windowId));
     XSRETURN(1);
 }
