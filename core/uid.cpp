@@ -1,25 +1,26 @@
 /*
  * uid.cpp --
  *
- *	Unique shared strings.  Each text is registered once, process-wide;
- *	its uid is the registry's own copy, so equal texts give the same
- *	pointer and uids compare by address.  Uids are never freed.
+ *	Unique shared strings.  Each text is registered once, process-wide,
+ *	in one string-key hash table; its uid is the table's own copy of the
+ *	key, so equal texts give the same pointer and uids compare by
+ *	address.  Entries are never deleted, and an entry's key lives inside
+ *	the entry, which never moves when the table grows: uids stay valid
+ *	for the life of the process.
  */
 #include "zel/api.h"
+#include "zel/hash.h"
 
-#include <string>
-#include <unordered_set>
-
-/*
- * Zel_GetUid --
- *
- *	The set's nodes never move, so the copy's address is stable for the
- *	life of the process.
- */
 extern "C" Zel_Uid
 Zel_GetUid(const char *string)
 {
-    static std::unordered_set<std::string> *registry =
-        new std::unordered_set<std::string>();
-    return registry->emplace(string).first->c_str();
+    static Mox_HashTable uidTable;
+    static int initialized;
+    if (!initialized) {
+        Mox_InitHashTable(&uidTable, MOX_STRING_KEYS);
+        initialized = 1;
+    }
+    int isNew;
+    Mox_HashEntry *entryPtr = Mox_CreateHashEntry(&uidTable, string, &isNew);
+    return Mox_GetHashKey(&uidTable, entryPtr);
 }

@@ -10,8 +10,7 @@ use ZelTestSupport qw(run_perl);
 
 sub refcount { Internals::SvREFCNT(%{ $_[0] }) }
 
-# One round of idle work, as the event loop runs it.  The standard error
-# is quiet while the notifier is missing and the call only panics.
+# One round of idle work, as the event loop runs it.
 sub run_idle {
     open my $saved, '>&', \*STDERR or die;
     open STDERR, '>', '/dev/null' or die;
@@ -64,16 +63,13 @@ sub Zel::Error { push @calls, [@_]; $error_action->(@_) }
     is(refcount($interp), $held + 1, 'one idle registration holds the record');
 
     @calls = ();
-    TODO: {
-        local $TODO = 'idle callbacks need the notifier';
-        ok(run_idle(), 'the idle round runs');
-        is_deeply(\@calls,
-            [['Zel', 'first failure', 'while doing one'],
-             ['Zel', 'second failure', 'while doing two', 'called from here']],
-            'Zel::Error is called for each, in order');
-        is_deeply($interp->{_PendingErrors_}, [], 'nothing is left pending');
-        is(refcount($interp), $held, 'and the registration let go of the record');
-    }
+    ok(run_idle(), 'the idle round runs');
+    is_deeply(\@calls,
+        [['Zel', 'first failure', 'while doing one'],
+         ['Zel', 'second failure', 'while doing two', 'called from here']],
+        'Zel::Error is called for each, in order');
+    is_deeply($interp->{_PendingErrors_}, [], 'nothing is left pending');
+    is(refcount($interp), $held, 'and the registration let go of the record');
 }
 
 # With a main window the errors go to its widget object.
@@ -86,6 +82,7 @@ sub Zel::Error { push @calls, [@_]; $error_action->(@_) }
     is($interp->{_PendingErrors_}[0][1], $main, 'the main window is the object');
     is_deeply([@{ $interp->{_PendingErrors_}[0] }[0, 2]], ['Zel::Error', 'failure'],
         'with the method and the message');
+    run_idle();    # reported here, not in the next block's idle round
 }
 
 # A failing report is a warning and the next still runs; a break drops the
@@ -101,15 +98,12 @@ sub Zel::Error { push @calls, [@_]; $error_action->(@_) }
     local $SIG{__WARN__} = sub { push @warnings, @_ };
     $error_action = sub { die "cannot report $_[1]\n" if $_[1] eq 'error 1';
                           die "_ZEL_BREAK_\n" if $_[1] eq 'error 2' };
-    TODO: {
-        local $TODO = 'idle callbacks need the notifier';
-        run_idle();
-        is_deeply(\@warnings, ["Background Error: cannot report error 1\n"],
-            'a dying Zel::Error gives the warning "Background Error: %s"');
-        is_deeply([map { $_->[1] } @calls], ['error 1', 'error 2'],
-            'the next error still runs, and a break drops the rest');
-        is_deeply($interp->{_PendingErrors_}, [], 'nothing is left pending');
-    }
+    run_idle();
+    is_deeply(\@warnings, ["Background Error: cannot report error 1\n"],
+        'a dying Zel::Error gives the warning "Background Error: %s"');
+    is_deeply([map { $_->[1] } @calls], ['error 1', 'error 2'],
+        'the next error still runs, and a break drops the rest');
+    is_deeply($interp->{_PendingErrors_}, [], 'nothing is left pending');
     $error_action = sub { };
 }
 
@@ -123,12 +117,9 @@ sub Zel::Error { push @calls, [@_]; $error_action->(@_) }
     undef $interp;
     @calls = ();
     @ZelTest::log = ();
-    TODO: {
-        local $TODO = 'idle callbacks need the notifier';
-        run_idle();
-        is_deeply(\@calls, [['Zel', 'late']], 'the error is reported');
-        is(scalar @ZelTest::log, 1, 'and then the record is destroyed');
-    }
+    run_idle();
+    is_deeply(\@calls, [['Zel', 'late']], 'the error is reported');
+    is(scalar @ZelTest::log, 1, 'and then the record is destroyed');
 }
 
 # The panic message reaches the standard error even under an eval.

@@ -1,5 +1,6 @@
 # Focus and grab through the "focus" and "grab" commands, with the events
-# the platform would report dispatched to the core as it would.
+# the platform would report dispatched to the core as it would.  The
+# commands are called as methods are: the widget first, the words after.
 use strict;
 use warnings;
 use Test::More;
@@ -40,7 +41,7 @@ sub widget {
 }
 sub window { my $w = ZelTest::create($main, $_[0]); ZelTest::make_exist($w); widget($w); $w }
 sub name_of { my ($object) = @_; defined $object ? $path_of{refaddr($object)} : undef }
-sub focus_now { name_of(Zel::focus(widget($main))) }
+sub focus_now { name_of(Zel::focus(widget($main), '-displayof')) }
 
 my $top = widget($main);
 my $e = window('.e');
@@ -61,10 +62,10 @@ subtest 'focus follows the platform and the focus command' => sub {
     platform_focus(FocusIn => 1);
     is(focus_now(), '.', 'the top-level has the focus first');
 
-    Zel::focus('-force', widget($e));
+    Zel::focus(widget($e), '-force');
     ZelTest::do_events();
     is(focus_now(), '.e', 'focus -force moves it');
-    is(name_of(Zel::focus('-lastfor', $top)), '.e', 'remembered for the top-level');
+    is(name_of(Zel::focus($top, '-lastfor')), '.e', 'remembered for the top-level');
 
     platform_focus(FocusOut => 2);
     is(focus_now(), undef, 'lost with the platform focus');
@@ -82,7 +83,7 @@ subtest 'focus follows the platform and the focus command' => sub {
 };
 
 subtest 'destroying the focus window hands the focus to its top-level' => sub {
-    Zel::focus('-force', widget($fg));
+    Zel::focus(widget($fg), '-force');
     ZelTest::do_events();
     is(focus_now(), '.f.g', 'focus on .f.g');
     @events = ();
@@ -98,28 +99,28 @@ subtest 'destroying the focus window hands the focus to its top-level' => sub {
 };
 
 subtest 'focus command errors' => sub {
-    eval { Zel::focus('-bogus', $top) };
+    eval { Zel::focus($top, '-bogus') };
     like($@, qr/^bad option "-bogus": must be -displayof, -force, or -lastfor/, 'bad option');
-    eval { Zel::focus('-force', $top, $top) };
+    eval { Zel::focus($top, '-force', 'extra') };
     like($@, qr/^wrong # args: should be "focus -force window"/, 'wrong count');
 };
 
 subtest 'grab command' => sub {
-    is(Zel::grab('status', $top) . '', 'none', 'no grab at first');
+    is(Zel::grab($top, 'status') . '', 'none', 'no grab at first');
     Zel::grab(widget($e));
-    is(Zel::grab('status', $top) . '', 'none', 'status names its window');
-    is(Zel::grab('st', widget($e)) . '', 'local', '"st" is status');
-    is(name_of(Zel::grab('current', $top)), '.e', 'current grab of the display');
-    Zel::grab('-g', widget($e));
-    is(Zel::grab('status', widget($e)) . '', 'global', '"-g" sets a global grab');
-    eval { Zel::grab('s', $top) };
+    is(Zel::grab($top, 'status') . '', 'none', 'status names its window');
+    is(Zel::grab(widget($e), 'st') . '', 'local', '"st" is status');
+    is(name_of(Zel::grab($top, 'current')), '.e', 'current grab of the display');
+    Zel::grab(widget($e), '-g');
+    is(Zel::grab(widget($e), 'status') . '', 'global', '"-g" sets a global grab');
+    eval { Zel::grab($top, 's') };
     like($@, qr/^unknown or ambiguous option "s": must be current, release, set, or status/,
          '"s" alone is ambiguous');
-    eval { Zel::grab('set', 'local', $top) };
+    eval { Zel::grab('grab', 'set', 'local', $top) };
     like($@, qr/^bad argument "local": must be "grab set \?-global\? window"/, 'set wants -global');
-    Zel::grab('release', widget($e));
-    is(Zel::grab('status', widget($e)) . '', 'none', 'released');
-    is(scalar(() = Zel::grab('current', $top)), 0, 'no current grab');
+    Zel::grab(widget($e), 'release');
+    is(Zel::grab(widget($e), 'status') . '', 'none', 'released');
+    is(scalar(() = Zel::grab($top, 'current')), 0, 'no current grab');
 };
 
 subtest 'another application has grab' => sub {
@@ -129,7 +130,7 @@ subtest 'another application has grab' => sub {
     Zel::grab(widget($e));
     eval { Zel::grab(widget($o)) };
     like($@, qr/^grab failed: another application has grab/, 'refused');
-    Zel::grab('release', widget($e));
+    Zel::grab(widget($e), 'release');
     ZelTest::destroy($other);
 };
 
@@ -150,7 +151,7 @@ subtest 'pointer events under a grab' => sub {
     is_deeply([map { [$_->{path}, $_->{type}] } @events],
               [['.e', $type{ButtonPress}], ['.e', $type{ButtonRelease}]],
               'the release goes to the window where the button went down');
-    Zel::grab('release', widget($e));
+    Zel::grab(widget($e), 'release');
     ZelTest::do_events();
 };
 

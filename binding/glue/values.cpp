@@ -56,14 +56,20 @@ LangCmpCallback(Arg a, Arg b)
     if (a == b) {
         return 1;
     }
-    if (a == NULL || b == NULL || SvTYPE(a) != SvTYPE(b)) {
+    if (a == NULL || b == NULL) {
+        return 0;
+    }
+    /* References first: a scalar that once held a string keeps its wider
+     * internal type after it takes a reference, so types alone would part
+     * two references to the same code. */
+    if (SvROK(a) || SvROK(b)) {
+        return SvROK(a) && SvROK(b) && LangCmpCallback(SvRV(a), SvRV(b));
+    }
+    if (SvTYPE(a) != SvTYPE(b)) {
         return 0;
     }
     svtype type = SvTYPE(a);
     if (isPlainScalar(type)) {
-        if (SvROK(a) && SvROK(b)) {
-            return LangCmpCallback(SvRV(a), SvRV(b));
-        }
         return sameText(aTHX_ a, b);
     }
     if (type == SVt_PVAV) {

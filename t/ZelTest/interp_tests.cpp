@@ -349,13 +349,6 @@ ZELTEST_XS(background_error)
     XSRETURN_EMPTY;
 }
 
-/* ZelTest::do_one_event(flags): one round of the notifier. */
-ZELTEST_XS(do_one_event)
-{
-    dXSARGS;
-    if (items != 1) croak("Usage: ZelTest::do_one_event(flags)");
-    XSRETURN_IV(Mox_DoOneEvent((int)SvIV(ST(0))));
-}
 
 /* ZelTest::lang_string(value, [how]) and ZelTest::lang_null(value, [how]) */
 ZELTEST_XS(lang_string)

@@ -466,14 +466,16 @@ ZELTEST_XS(unmaintain)
     XSRETURN_EMPTY;
 }
 
-/* ZelTest::widget(win): a widget object for the window, so that core
- * commands called with it find its application. */
+/* ZelTest::widget(win): a widget object for the window (of a class of
+ * its own), so that core commands called with it find its application. */
 ZELTEST_XS(widget)
 {
     dXSARGS;
     if (items != 1) croak("Usage: ZelTest::widget(win)");
     Zel_Window *w = windowArg(aTHX_ ST(0));
     Lang_CreateWidget(interpOf(w), w, dummyWidgetProc, NULL, NULL);
-    ST(0) = sv_2mortal(newSVsv(LangWidgetArg(interpOf(w), w)));
+    SV *object = sv_2mortal(newSVsv(LangWidgetArg(interpOf(w), w)));
+    sv_bless(object, gv_stashpv("ZelTest::Widget", GV_ADD));
+    ST(0) = object;
     XSRETURN(1);
 }

@@ -310,7 +310,7 @@ TEST_F(AreaTest, EndAreaWithoutBeginFails)
 {
     MemPS m(4, 4);
     EXPECT_EQ(GpiEndArea(m.ps), GPI_ERROR);
-    EXPECT_EQ(fakewin::LastError(), (ERRORID)PMERR_NOT_IN_AREA);
+    EXPECT_EQ(LastError(), (ERRORID)PMERR_NOT_IN_AREA);
     EXPECT_TRUE(GpiBeginArea(m.ps, BA_NOBOUNDARY));
     EXPECT_FALSE(GpiBeginArea(m.ps, BA_NOBOUNDARY));
     EXPECT_EQ(GpiEndArea(m.ps), GPI_OK);

@@ -22,7 +22,7 @@ TEST_F(BitmapTest, StartsZeroedAndSitsInOnePS)
         for (LONG x = 0; x < 5; x++)
             ASSERT_EQ(a.At(x, row), 0);
     EXPECT_EQ(GpiSetBitmap(b.ps, a.bm), HBM_ERROR) << "a bitmap sits in one PS at a time";
-    EXPECT_EQ(fakewin::LastError(), (ERRORID)PMERR_BITMAP_IN_USE);
+    EXPECT_EQ(LastError(), (ERRORID)PMERR_BITMAP_IN_USE);
     EXPECT_EQ(GpiSetBitmapId(b.ps, a.bm, LCID_PATTERN_BITMAP), FALSE);
     EXPECT_EQ(GpiSetBitmap(a.ps, 0), a.bm);
     EXPECT_TRUE(GpiSetBitmapId(b.ps, a.bm, LCID_PATTERN_BITMAP));
@@ -30,7 +30,7 @@ TEST_F(BitmapTest, StartsZeroedAndSitsInOnePS)
     EXPECT_EQ(GpiSetBitmap(a.ps, a.bm), HBM_ERROR) << "not while a pattern id names it";
     EXPECT_TRUE(GpiDeleteSetId(b.ps, LCID_PATTERN_BITMAP));
     EXPECT_EQ(GpiSetBitmap(a.ps, a.bm), (HBITMAP)0);
-    EXPECT_EQ(PmTestGfxBitmapCount(), 2);
+    EXPECT_EQ(PmTestCountBitmaps(), 2u);
 }
 
 TEST_F(BitmapTest, DimensionAndInfo)

@@ -149,7 +149,7 @@ TEST_F(BlitTest, SourceNeededButMissingFails)
 {
     MemPS dst(4, 4);
     EXPECT_EQ(Blit(dst.ps, 0, 0, 0, 4, 4, 0, 0, ROP_SRCCOPY), GPI_ERROR);
-    EXPECT_EQ(fakewin::LastError(), (ERRORID)PMERR_INV_HPS);
+    EXPECT_EQ(LastError(), (ERRORID)PMERR_INV_HPS);
     EXPECT_EQ(Blit(dst.ps, 0, 0, 0, 4, 4, 0, 0, ROP_PATCOPY), GPI_OK);
 }
 

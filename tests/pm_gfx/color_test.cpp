@@ -30,16 +30,20 @@ TEST_F(ColorTest, RgbModeIsTheIdentity)
 
 TEST_F(ColorTest, SystemColoursAreConfigurable)
 {
-    EXPECT_EQ(WinQuerySysColor(fakewin::kDesktop, SYSCLR_WINDOW, 0), 0xFFFFFF);
-    EXPECT_EQ(WinQuerySysColor(fakewin::kDesktop, SYSCLR_WINDOWTEXT, 0), 0);
-    ASSERT_TRUE(PmTestGfxSetSysColor(SYSCLR_BUTTONFACE, 0x102030));
-    EXPECT_EQ(WinQuerySysColor(fakewin::kDesktop, SYSCLR_BUTTONFACE, 0), 0x102030);
-    EXPECT_FALSE(PmTestGfxSetSysColor(-51, 0));
-    EXPECT_EQ(WinQuerySysColor(fakewin::kDesktop, 5, 0), 0);
-    PmTestGfxReset();
-    EXPECT_NE(WinQuerySysColor(fakewin::kDesktop, SYSCLR_BUTTONFACE, 0), 0x102030);
+    EXPECT_EQ(WinQuerySysColor(HWND_DESKTOP, SYSCLR_WINDOW, 0), 0xFFFFFF);
+    EXPECT_EQ(WinQuerySysColor(HWND_DESKTOP, SYSCLR_WINDOWTEXT, 0), 0);
+    EXPECT_FALSE(PmTestSetSysColor(SYSCLR_BUTTONFACE, 0x102030)) << "only before start";
+    Restart([] {
+        return PmTestSetSysColor(SYSCLR_BUTTONFACE, 0x102030) &&
+               PmTestSetSysColor(SYSCLR_BACKGROUND, 0x405060) && !PmTestSetSysColor(-51, 0);
+    });
+    EXPECT_EQ(WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONFACE, 0), 0x102030);
+    EXPECT_EQ(WinQuerySysColor(HWND_DESKTOP, 5, 0), 0);
     /* The desktop is painted in its system colour. */
-    EXPECT_EQ(PmTestGfxScreenPixel(0, 0), WinQuerySysColor(fakewin::kDesktop, SYSCLR_BACKGROUND, 0));
+    EXPECT_EQ(PmTestGfxScreenPixel(0, 0), 0x405060);
+    PmTestReset();
+    EXPECT_NE(WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONFACE, 0), 0x102030);
+    EXPECT_EQ(PmTestGfxScreenPixel(0, 0), WinQuerySysColor(HWND_DESKTOP, SYSCLR_BACKGROUND, 0));
 }
 
 TEST_F(ColorTest, PaletteLifeCycle)
@@ -52,7 +56,7 @@ TEST_F(ColorTest, PaletteLifeCycle)
     EXPECT_EQ(GpiSelectPalette(m.ps, pal), (HPAL)0) << "the default palette was selected";
     EXPECT_EQ(GpiQueryPalette(m.ps), pal);
     EXPECT_FALSE(GpiDeletePalette(pal)) << "still selected";
-    EXPECT_EQ(fakewin::LastError(), (ERRORID)PMERR_PALETTE_SELECTED);
+    EXPECT_EQ(LastError(), (ERRORID)PMERR_PALETTE_SELECTED);
 
     ULONG more[2] = {0x00FF00, 0x0000FF};
     ASSERT_TRUE(GpiSetPaletteEntries(pal, LCOLF_CONSECRGB, 2, 2, more));
@@ -91,12 +95,12 @@ TEST_F(ColorTest, FullPaletteSwitchStopsGrowth)
     UsePaletteDevice();
     ULONG rgb[1] = {0};
     HPAL pal = GpiCreatePalette(0, 0, LCOLF_CONSECRGB, 1, rgb);
-    PmTestGfxSetPaletteFull(TRUE);
+    PmTestSetFailure(PMFAIL_PALETTE_FULL, TRUE);
     ULONG one = 0x112233;
     EXPECT_TRUE(GpiSetPaletteEntries(pal, LCOLF_CONSECRGB, 0, 1, &one)) << "rewriting is fine";
     EXPECT_FALSE(GpiSetPaletteEntries(pal, LCOLF_CONSECRGB, 1, 1, &one));
-    EXPECT_EQ(fakewin::LastError(), (ERRORID)PMERR_PALETTE_FULL);
-    PmTestGfxSetPaletteFull(FALSE);
+    EXPECT_EQ(LastError(), (ERRORID)PMERR_PALETTE_FULL);
+    PmTestSetFailure(PMFAIL_PALETTE_FULL, FALSE);
     EXPECT_TRUE(GpiSetPaletteEntries(pal, LCOLF_CONSECRGB, 1, 1, &one));
     EXPECT_FALSE(GpiSetPaletteEntries(pal, LCOLF_CONSECRGB, 256, 1, &one)) << "at most 256";
     GpiDeletePalette(pal);

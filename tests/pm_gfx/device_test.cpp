@@ -25,11 +25,13 @@ TEST_F(DeviceTest, CapabilitiesFollowTheConfiguredDevice)
         {4, FALSE, 15, 0},
     };
     for (const Case &c : cases) {
-        PMTESTDEVICE dev;
-        PmTestGfxGetDevice(&dev);
-        dev.bitCount = c.bits;
-        dev.paletteManager = c.palette;
-        ASSERT_TRUE(PmTestGfxSetDevice(&dev));
+        Restart([&] {
+            PMTESTDEVICE dev;
+            PmTestQueryDevice(&dev);
+            dev.lBitCount = c.bits;
+            dev.fPaletteManager = c.palette;
+            return PmTestSetDevice(&dev) != FALSE;
+        });
         MemPS m(1, 1);
         LONG caps[CAPS_COUNT];
         ASSERT_TRUE(DevQueryCaps(m.dc, 0, CAPS_COUNT, caps));
@@ -41,15 +43,19 @@ TEST_F(DeviceTest, CapabilitiesFollowTheConfiguredDevice)
         EXPECT_EQ(caps[CAPS_VERTICAL_FONT_RES], 96);
         EXPECT_EQ(caps[CAPS_HORIZONTAL_RESOLUTION], 3780);
     }
+    PmTestReset();
     PMTESTDEVICE dev;
-    PmTestGfxGetDevice(&dev);
-    dev.bitCount = 24;
-    dev.paletteManager = TRUE;
-    EXPECT_FALSE(PmTestGfxSetDevice(&dev)) << "a palette manager needs 8 bits or fewer";
+    PmTestQueryDevice(&dev);
+    dev.fPaletteManager = TRUE;
+    EXPECT_FALSE(PmTestSetDevice(&dev)) << "a palette manager needs 8 bits or fewer";
+    dev.fPaletteManager = FALSE;
+    dev.lBitCount = 12;
+    EXPECT_FALSE(PmTestSetDevice(&dev)) << "no such depth";
+    Restart();
     MemPS m(1, 1);
     LONG one;
     EXPECT_FALSE(DevQueryCaps(m.dc, CAPS_COUNT - 1, 2, &one));
-    HPS win = WinGetScreenPS(fakewin::kDesktop);
+    HPS win = WinGetScreenPS(HWND_DESKTOP);
     EXPECT_TRUE(DevQueryCaps(GpiQueryDevice(win), CAPS_WIDTH, 1, &one));
     EXPECT_EQ(one, 160);
     EXPECT_FALSE(GpiDestroyPS(win)) << "a screen PS is released, not destroyed";
@@ -64,17 +70,27 @@ TEST_F(DeviceTest, CreatePSFailureSwitchAndCounts)
     SIZEL size = {0, 0};
     PmTestGfxFailCreatePS(1);
     EXPECT_EQ(GpiCreatePS(0, dc, &size, PU_PELS | GPIA_ASSOC), (HPS)0);
-    EXPECT_EQ(fakewin::LastError(), (ERRORID)PMERR_PS_CREATE_FAILED);
+    EXPECT_EQ(LastError(), (ERRORID)PMERR_PS_CREATE_FAILED);
     HPS ps = GpiCreatePS(0, dc, &size, PU_PELS | GPIA_ASSOC);
     ASSERT_NE(ps, (HPS)0);
     EXPECT_EQ(GpiQueryDevice(ps), dc);
     EXPECT_EQ(GpiCreatePS(0, dc, &size, PU_PELS | GPIA_ASSOC), (HPS)0) << "one PS per context";
-    EXPECT_EQ(PmTestGfxPSCount(), 1);
+    EXPECT_EQ(PmTestCountPresentationSpaces(), 1u);
     /* Closing the context takes its PS along. */
     EXPECT_EQ(DevCloseDC(dc), DEV_OK);
-    EXPECT_EQ(PmTestGfxPSCount(), 0);
+    EXPECT_EQ(PmTestCountPresentationSpaces(), 0u);
     EXPECT_FALSE(GpiDestroyPS(ps));
     EXPECT_EQ(DevOpenDC(0, 2, "*", 0, nullptr, 0), (HDC)0) << "only memory contexts";
+
+    /* The switch refuses every presentation space while it is on. */
+    dc = DevOpenDC(0, OD_MEMORY, "*", 0, nullptr, 0);
+    PmTestSetFailure(PMFAIL_PRESENTATION_SPACE, TRUE);
+    EXPECT_EQ(GpiCreatePS(0, dc, &size, PU_PELS | GPIA_ASSOC), (HPS)0);
+    EXPECT_EQ(LastError(), (ERRORID)PMERR_PS_CREATE_FAILED);
+    EXPECT_EQ(WinGetScreenPS(HWND_DESKTOP), (HPS)0);
+    PmTestSetFailure(PMFAIL_PRESENTATION_SPACE, FALSE);
+    EXPECT_NE(GpiCreatePS(0, dc, &size, PU_PELS | GPIA_ASSOC), (HPS)0);
+    EXPECT_EQ(PmTestCountPresentationSpaces(), 1u);
 }
 
 TEST_F(DeviceTest, ResetFreesEverything)
@@ -89,14 +105,21 @@ TEST_F(DeviceTest, ResetFreesEverything)
     hdr.cBitCount = 24;
     HBITMAP bm = GpiCreateBitmap(ps, &hdr, 0, nullptr, nullptr);
     GpiSetBitmap(ps, bm);
-    WinGetScreenPS(fakewin::kDesktop);
-    EXPECT_EQ(PmTestGfxPSCount(), 2);
-    EXPECT_EQ(PmTestGfxBitmapCount(), 1);
+    WinGetScreenPS(HWND_DESKTOP);
+    EXPECT_EQ(PmTestCountPresentationSpaces(), 2u);
+    EXPECT_EQ(PmTestCountBitmaps(), 1u);
     PmTestGfxReset();
-    EXPECT_EQ(PmTestGfxPSCount(), 0);
-    EXPECT_EQ(PmTestGfxBitmapCount(), 0);
+    EXPECT_EQ(PmTestCountPresentationSpaces(), 0u);
+    EXPECT_EQ(PmTestCountBitmaps(), 0u);
     EXPECT_FALSE(GpiDeleteBitmap(bm));
     EXPECT_EQ(DevCloseDC(dc), DEV_ERROR);
+
+    /* The whole stand-in's reset takes the graphics along. */
+    MemPS m(2, 2);
+    EXPECT_EQ(PmTestCountBitmaps(), 1u);
+    PmTestReset();
+    EXPECT_EQ(PmTestCountBitmaps(), 0u);
+    EXPECT_EQ(PmTestCountPresentationSpaces(), 0u);
 }
 
 } // namespace

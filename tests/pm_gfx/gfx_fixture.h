@@ -1,18 +1,21 @@
 /*
  * gfx_fixture.h --
  *
- *	What the graphics tests share: a fresh device and screen for every
- *	test, memory presentation spaces with a bitmap set in, and pixel
- *	read-back in drawable rows.
+ *	What the graphics tests share: a stand-in started afresh on a 160 x
+ *	120 screen for every test (after whatever set-up the test asks for),
+ *	top windows placed in X coordinates, memory presentation spaces with
+ *	a bitmap set in, and pixel read-back in drawable rows.
  */
 #ifndef TESTS_PM_GFX_FIXTURE_H
 #define TESTS_PM_GFX_FIXTURE_H
 
 #include <gtest/gtest.h>
 
-#include "fake_windows.h"
+#include <functional>
+
 #include "pm/pmgpi.h"
 #include "pm/pmtest_gfx.h"
+#include "pm/pmwin.h"
 
 /* A memory presentation space on its own device context with a bitmap. */
 struct MemPS {
@@ -76,21 +79,49 @@ struct BitsInfo {
 
 class GfxTest : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        fakewin::Reset(160, 120);
-        PmTestGfxSetDevice(nullptr);
-    }
-};
+    static constexpr LONG kScreenW = 160, kScreenH = 120;
+    HAB hab = 0;
 
-/* The palette device of the palette tests: 8 bits, palette manager. */
-inline void UsePaletteDevice()
-{
-    PMTESTDEVICE dev;
-    PmTestGfxGetDevice(&dev);
-    dev.bitCount = 8;
-    dev.paletteManager = TRUE;
-    ASSERT_TRUE(PmTestGfxSetDevice(&dev));
-}
+    void SetUp() override { Restart(); }
+    void TearDown() override { PmTestReset(); }
+
+    /* Starts afresh, after the set-up (made before start) succeeded. */
+    void Restart(const std::function<bool()> &setUp = [] { return true; })
+    {
+        PmTestReset();
+        ASSERT_TRUE(PmTestSetScreenSize(kScreenW, kScreenH));
+        ASSERT_TRUE(setUp());
+        hab = WinInitialize(0);
+        ASSERT_NE(hab, 0u);
+        ASSERT_NE(WinCreateMsgQueue(hab, 0), 0u);
+        ASSERT_TRUE(WinRegisterClass(hab, "Plain", WinDefWindowProc, 0, 0));
+    }
+
+    /* The palette device of the palette tests: 8 bits, palette manager. */
+    void UsePaletteDevice()
+    {
+        Restart([] {
+            PMTESTDEVICE dev;
+            PmTestQueryDevice(&dev);
+            dev.lBitCount = 8;
+            dev.fPaletteManager = TRUE;
+            return PmTestSetDevice(&dev) != FALSE;
+        });
+    }
+
+    /* A visible top window at screen columns [x, x + w) and rows [row,
+     * row + h), above those made before it, with nothing to paint. */
+    HWND AddWindow(LONG x, LONG row, LONG w, LONG h)
+    {
+        HWND hwnd = WinCreateWindow(HWND_DESKTOP, "Plain", "", WS_VISIBLE | WS_CLIPSIBLINGS, x,
+                                    kScreenH - row - h, w, h, 0, HWND_TOP, 0, nullptr, nullptr);
+        EXPECT_NE(hwnd, 0u);
+        WinValidateRect(hwnd, nullptr, FALSE);
+        return hwnd;
+    }
+
+    /* The error id of the last failing call, taken. */
+    ERRORID LastError() { return ERRORIDERROR(WinGetLastError(hab)); }
+};
 
 #endif /* TESTS_PM_GFX_FIXTURE_H */

@@ -60,8 +60,8 @@ bool ReadPng(const std::string &path, Png *out)
 
 TEST_F(PictureTest, ScreenAndWindowPng)
 {
-    HWND w = fakewin::Add(10, 5, 20, 10);
-    fakewin::Add(25, 0, 10, 10); /* covers the window's right part */
+    HWND w = AddWindow(10, 5, 20, 10);
+    AddWindow(25, 0, 10, 10); /* covers the window's right part */
     HPS ps = pm::shared::GetWindowPS(w);
     RECTL all = {0, 0, 20, 10};
     WinFillRect(ps, &all, 0xFF8800);
@@ -119,7 +119,7 @@ TEST_F(PictureTest, BitmapPpm)
 TEST_F(PictureTest, PaletteScreenUsesTheDevicePalette)
 {
     UsePaletteDevice();
-    HPS ps = WinGetScreenPS(fakewin::kDesktop);
+    HPS ps = WinGetScreenPS(HWND_DESKTOP);
     ULONG rgb[2] = {0x000000, 0x3366CC};
     HPAL pal = GpiCreatePalette(0, 0, LCOLF_CONSECRGB, 2, rgb);
     GpiSelectPalette(ps, pal);

@@ -66,6 +66,35 @@ TEST_F(TextTest, EveryFaceComesInBitmapSizesAndAsOutline)
     EXPECT_NE(PmTestGfxFontFile("Courier"), nullptr);
 }
 
+/* A configured set replaces our faces: our face names and font families
+ * are taken, other names left out; the first face gives the default font. */
+TEST_F(TextTest, TheConfiguredFontSetIsTheSet)
+{
+    Restart([] {
+        const char *names[] = {"courier", "DejaVu Serif", "No Such Face"};
+        return PmTestSetFonts(names, 3) != FALSE;
+    });
+    MemPS m(4, 4);
+    std::vector<FONTMETRICS> courier = Fonts(m.ps, "Courier");
+    ASSERT_FALSE(courier.empty());
+    EXPECT_STREQ(courier[0].szFacename, "Courier");
+    EXPECT_EQ(courier[0].lMatch, 1);
+    std::vector<FONTMETRICS> serif = Fonts(m.ps, "DejaVu Serif");
+    ASSERT_FALSE(serif.empty());
+    EXPECT_EQ(serif[0].lMatch, (LONG)courier.size() + 1);
+    EXPECT_TRUE(Fonts(m.ps, "Helv").empty());
+    EXPECT_TRUE(Fonts(m.ps, "No Such Face").empty());
+    EXPECT_EQ(PmTestGfxFontFile("Helv"), nullptr);
+    EXPECT_NE(PmTestGfxFontFile("DejaVu Serif"), nullptr);
+    FONTMETRICS fm;
+    ASSERT_TRUE(GpiQueryFontMetrics(m.ps, sizeof fm, &fm));
+    EXPECT_STREQ(fm.szFacename, "Courier") << "the default font";
+
+    PmTestReset();
+    MemPS again(4, 4);
+    EXPECT_FALSE(Fonts(again.ps, "Helv").empty()) << "our own faces are back";
+}
+
 TEST_F(TextTest, LogicalFontResults)
 {
     MemPS m(4, 4);
@@ -186,7 +215,7 @@ TEST_F(TextTest, AtMost512CharactersAtOnce)
     MemPS m(8, 8);
     std::string s(513, 'x');
     EXPECT_EQ(GpiCharString(m.ps, 513, s.c_str()), GPI_ERROR);
-    EXPECT_EQ(fakewin::LastError(), (ERRORID)PMERR_TOO_MANY_CHARS);
+    EXPECT_EQ(LastError(), (ERRORID)PMERR_TOO_MANY_CHARS);
     EXPECT_EQ(GpiCharString(m.ps, 512, s.c_str()), GPI_OK);
 }
 

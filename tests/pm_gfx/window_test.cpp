@@ -11,11 +11,11 @@ namespace {
 
 class WindowTest : public GfxTest {};
 
-LONG Desktop() { return WinQuerySysColor(fakewin::kDesktop, SYSCLR_BACKGROUND, 0); }
+LONG Desktop() { return WinQuerySysColor(HWND_DESKTOP, SYSCLR_BACKGROUND, 0); }
 
 TEST_F(WindowTest, WindowPSStartsAtTheDefaultsOnEveryGet)
 {
-    HWND w = fakewin::Add(10, 10, 40, 30);
+    HWND w = AddWindow(10, 10, 40, 30);
     HPS ps = pm::shared::GetWindowPS(w);
     ASSERT_NE(ps, (HPS)0);
     GpiSetColor(ps, 0x123456);
@@ -51,10 +51,10 @@ TEST_F(WindowTest, WindowPSStartsAtTheDefaultsOnEveryGet)
     GpiQueryPatternRefPoint(again, &ref);
     GpiQueryCurrentPosition(again, &pos);
     EXPECT_EQ(ref.x + ref.y + pos.x + pos.y, 0);
-    EXPECT_EQ(PmTestGfxPSCount(), 2);
+    EXPECT_EQ(PmTestCountPresentationSpaces(), 2u);
     pm::shared::ReleaseWindowPS(again);
     pm::shared::ReleaseWindowPS(other);
-    EXPECT_EQ(PmTestGfxPSCount(), 0);
+    EXPECT_EQ(PmTestCountPresentationSpaces(), 0u);
     EXPECT_FALSE(pm::shared::ReleaseWindowPS(other));
     EXPECT_EQ(pm::shared::GetWindowPS(999), (HPS)0);
 }
@@ -63,8 +63,8 @@ TEST_F(WindowTest, WindowPSStartsAtTheDefaultsOnEveryGet)
  * visible; its own coordinates start at its bottom-left corner. */
 TEST_F(WindowTest, ClippingOfAWindowBehindASibling)
 {
-    HWND back = fakewin::Add(10, 10, 40, 30);  /* columns 10..49, rows 10..39 */
-    HWND front = fakewin::Add(30, 20, 40, 30); /* columns 30..69, rows 20..49 */
+    HWND back = AddWindow(10, 10, 40, 30);  /* columns 10..49, rows 10..39 */
+    HWND front = AddWindow(30, 20, 40, 30); /* columns 30..69, rows 20..49 */
     HPS fps = pm::shared::GetWindowPS(front);
     RECTL all = {0, 0, 40, 30};
     WinFillRect(fps, &all, 0x0000FF);
@@ -82,11 +82,11 @@ TEST_F(WindowTest, ClippingOfAWindowBehindASibling)
             ASSERT_EQ(PmTestGfxScreenPixel(x, row), want) << x << "," << row;
         }
     EXPECT_EQ(PmTestGfxWindowPixel(back, 0, 29), 0x00FF00);
-    /* A window gone draws nothing. */
-    fakewin::Destroy(front);
-    fakewin::Destroy(back);
+    /* A window gone draws nothing; the desktop it uncovers is repainted. */
+    WinDestroyWindow(front);
+    WinDestroyWindow(back);
     EXPECT_TRUE(WinFillRect(bps, &all, 0));
-    EXPECT_EQ(PmTestGfxScreenPixel(20, 20), 0xFF0000);
+    EXPECT_EQ(PmTestGfxScreenPixel(20, 20), Desktop());
     pm::shared::ReleaseWindowPS(fps);
     pm::shared::ReleaseWindowPS(bps);
 }
@@ -94,8 +94,8 @@ TEST_F(WindowTest, ClippingOfAWindowBehindASibling)
 /* The screen PS draws over every window. */
 TEST_F(WindowTest, ScreenPSCoversWindows)
 {
-    fakewin::Add(0, 0, 50, 50);
-    HPS ps = WinGetScreenPS(fakewin::kDesktop);
+    AddWindow(0, 0, 50, 50);
+    HPS ps = WinGetScreenPS(HWND_DESKTOP);
     RECTL rc = {0, 120 - 10, 10, 120}; /* the top-left 10 x 10 */
     WinFillRect(ps, &rc, 0xABCDEF);
     EXPECT_EQ(PmTestGfxScreenPixel(0, 0), 0xABCDEF);
@@ -119,7 +119,7 @@ LONG StripeAt(LONG y) { return 0x010000 * (y + 1); } /* window y, up */
 
 TEST_F(WindowTest, ScrollReturnsTheVacatedBand)
 {
-    HWND w = fakewin::Add(20, 20, 40, 30);
+    HWND w = AddWindow(20, 20, 40, 30);
     Stripes(w);
     HPS ps = pm::shared::GetWindowPS(w);
     HRGN update = GpiCreateRegion(ps, 0, nullptr);
@@ -136,7 +136,8 @@ TEST_F(WindowTest, ScrollReturnsTheVacatedBand)
     EXPECT_EQ(box.yTop, 10);
     for (LONG y = 10; y < 30; y++)
         EXPECT_EQ(PmTestGfxWindowPixel(w, 5, 29 - y), StripeAt(y - 10)) << y;
-    EXPECT_FALSE(pixman_region32_not_empty(fakewin::Invalidated())) << "flags 0: no invalidation";
+    RECTL inv;
+    EXPECT_FALSE(WinQueryUpdateRect(w, &inv)) << "flags 0: no invalidation";
 
     /* Down by 5 with invalidation: the band at the top is handed on. */
     c = WinScrollWindow(w, 0, -5, nullptr, nullptr, update, nullptr, SW_INVALIDATERGN);
@@ -144,11 +145,11 @@ TEST_F(WindowTest, ScrollReturnsTheVacatedBand)
     GpiQueryRegionBox(ps, update, &box);
     EXPECT_EQ(box.yBottom, 25);
     EXPECT_EQ(box.yTop, 30);
-    const pixman_box32_t *inv = pixman_region32_extents(fakewin::Invalidated());
-    EXPECT_EQ(inv->y1, 20);
-    EXPECT_EQ(inv->y2, 25);
-    EXPECT_EQ(inv->x1, 20);
-    EXPECT_EQ(inv->x2, 60);
+    ASSERT_TRUE(WinQueryUpdateRect(w, &inv));
+    EXPECT_EQ(inv.yBottom, 25);
+    EXPECT_EQ(inv.yTop, 30);
+    EXPECT_EQ(inv.xLeft, 0);
+    EXPECT_EQ(inv.xRight, 40);
 
     EXPECT_EQ(WinScrollWindow(w, 0, 0, nullptr, nullptr, update, nullptr, 0), RGN_NULL);
     GpiDestroyRegion(ps, update);
@@ -159,9 +160,9 @@ TEST_F(WindowTest, ScrollReturnsTheVacatedBand)
  * join the update area. */
 TEST_F(WindowTest, ScrollUnderASiblingUpdatesWhatWasHidden)
 {
-    HWND w = fakewin::Add(20, 20, 40, 30);
+    HWND w = AddWindow(20, 20, 40, 30);
     Stripes(w);
-    fakewin::Add(20, 20, 40, 5); /* covers the window's top five rows */
+    AddWindow(20, 20, 40, 5); /* covers the window's top five rows */
     HRGN update = GpiCreateRegion(0, 0, nullptr);
     RECTL rc = {0, 0, 40, 30};
     LONG c = WinScrollWindow(w, 0, -10, &rc, nullptr, update, nullptr, 0);

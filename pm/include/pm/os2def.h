@@ -28,8 +28,14 @@ typedef ULONG APIRET;
 typedef ULONG ERRORID;
 typedef LONG FIXED; /* 16.16 fixed point */
 typedef void *PVOID;
+typedef PVOID *PPVOID;
 typedef const char *PCSZ;
 typedef char *PSZ;
+typedef ULONG *PULONG;
+typedef LONG *PLONG;
+typedef USHORT *PUSHORT;
+typedef BYTE *PBYTE;
+typedef CHAR *PCHAR;
 
 #define TRUE 1
 #define FALSE 0
@@ -49,6 +55,7 @@ typedef LHANDLE HPAL;
 typedef LHANDLE HRGN;
 typedef LHANDLE HPTR;
 typedef LHANDLE HMODULE;
+typedef HMODULE *PHMODULE;
 
 typedef void *MPARAM;
 typedef void *MRESULT;
@@ -57,7 +64,13 @@ typedef MRESULT (*PFNWP)(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 #define MPFROMLONG(l) ((MPARAM)(intptr_t)(LONG)(l))
 #define MPFROMP(p) ((MPARAM)(p))
 #define MPFROMHWND(h) ((MPARAM)(h))
-#define MPFROM2SHORT(lo, hi) ((MPARAM)(uintptr_t)(((ULONG)(USHORT)(lo)) | ((ULONG)(USHORT)(hi) << 16)))
+#define MPVOID ((MPARAM)0)
+#define MPFROMSHORT(s) ((MPARAM)(uintptr_t)(USHORT)(s))
+#define MPFROMSH2CH(s, uch1, uch2)                                                   \
+    ((MPARAM)(uintptr_t)(((ULONG)(USHORT)(s)) | ((ULONG)(UCHAR)(uch1) << 16) |      \
+                         ((ULONG)(UCHAR)(uch2) << 24)))
+#define MPFROM2SHORT(lo, hi) \
+    ((MPARAM)(uintptr_t)(((ULONG)(USHORT)(lo)) | ((ULONG)(USHORT)(hi) << 16)))
 #define LONGFROMMP(mp) ((LONG)(intptr_t)(mp))
 #define PVOIDFROMMP(mp) ((PVOID)(mp))
 #define HWNDFROMMP(mp) ((HWND)(mp))
@@ -68,7 +81,15 @@ typedef MRESULT (*PFNWP)(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 #define CHAR3FROMMP(mp) ((UCHAR)((uintptr_t)(mp) >> 16))
 #define CHAR4FROMMP(mp) ((UCHAR)((uintptr_t)(mp) >> 24))
 #define MRFROMLONG(l) ((MRESULT)(intptr_t)(LONG)(l))
+#define MRFROMSHORT(s) ((MRESULT)(uintptr_t)(USHORT)(s))
+#define MRFROMP(p) ((MRESULT)(p))
 #define LONGFROMMR(mr) ((LONG)(intptr_t)(mr))
+#define SHORT1FROMMR(mr) ((USHORT)(uintptr_t)(mr))
+#define MRVOID ((MRESULT)0)
+
+#define MAKEULONG(lo, hi) ((ULONG)(((ULONG)(USHORT)(lo)) | ((ULONG)(USHORT)(hi) << 16)))
+#define LOUSHORT(l) ((USHORT)((ULONG)(l) & 0xFFFF))
+#define HIUSHORT(l) ((USHORT)(((ULONG)(l) >> 16) & 0xFFFF))
 
 typedef struct {
     LONG x;

@@ -18,16 +18,11 @@
 #define PM_PMGPI_H
 
 #include "pm/os2def.h"
+#include "pm/pmerr.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-/* Pointer types the base header leaves out (an identical typedef elsewhere
- * is harmless). */
-typedef BYTE *PBYTE;
-typedef ULONG *PULONG;
-typedef LONG *PLONG;
 
 /* --- results --- */
 
@@ -39,23 +34,6 @@ typedef LONG *PLONG;
 #define DEV_OK 1L
 #define HBM_ERROR ((HBITMAP)-1)
 #define PAL_ERROR (-1L)
-
-/* Error ids recorded for the last failing call (see WinGetLastError). */
-#define PMERR_INV_HPS 0x2101
-#define PMERR_INV_HDC 0x2102
-#define PMERR_INV_HBITMAP 0x2103
-#define PMERR_INV_HPAL 0x2104
-#define PMERR_INV_HRGN 0x2105
-#define PMERR_INV_GPI_PARM 0x2106
-#define PMERR_GPI_NO_MEMORY 0x2107
-#define PMERR_BITMAP_IN_USE 0x2108
-#define PMERR_PALETTE_SELECTED 0x2109
-#define PMERR_LCID_IN_USE 0x210A
-#define PMERR_PS_CREATE_FAILED 0x210B
-#define PMERR_PALETTE_FULL 0x210C
-#define PMERR_NOT_IN_AREA 0x210D
-#define PMERR_TOO_MANY_CHARS 0x210E
-#define PMERR_INV_HWND_FOR_PS 0x210F
 
 /* --- device contexts --- */
 

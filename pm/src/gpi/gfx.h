@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "pm/pmgpi.h"
+#include "pm/pmtest.h"
 #include "pm/pmtest_gfx.h"
 
 namespace pm::gfx {
@@ -168,12 +169,12 @@ struct PS {
     std::vector<uint32_t> lct;
     std::map<LONG, SetId> ids;
     AreaBuild *area = nullptr;
+    pixman_region32_t *paintClip = nullptr; /* window PSs being painted: screen */
 };
 
 /* --- process-wide state --- */
 
 struct State {
-    PMTESTDEVICE dev;
     HandleTable<DC, Kind::DC> dcs;
     HandleTable<PS, Kind::PS> pss;
     HandleTable<Bitmap, Kind::Bitmap> bitmaps;
@@ -184,9 +185,7 @@ struct State {
     DC *screenDC = nullptr;
     std::vector<PS *> freeWindowPS;
     uint32_t devicePalette[256];
-    LONG sysColors[-SYSCLR_FIRST];
     LONG failCreatePS = 0;
-    bool paletteFull = false;
 };
 
 State &G();
@@ -206,7 +205,8 @@ Bitmap *LookupBitmap(HBITMAP hbm); /* records PMERR_INV_HBITMAP */
 Palette *LookupPalette(HPAL hpal); /* records PMERR_INV_HPAL */
 Region *LookupRegion(HRGN hrgn);   /* records PMERR_INV_HRGN */
 
-/* The device. */
+/* The device, as the window half's set-up holds it. */
+PMTESTDEVICE Device();
 bool PaletteDevice();
 uint32_t DeviceMask(); /* the bits of a colour pixel */
 LONG ColorIndexMax();
@@ -219,7 +219,11 @@ uint32_t PixelOf(const PS *ps, LONG color, const Surface *target);
 uint32_t PixelRGB(uint32_t pixel, const Palette *pal); /* device pixel -> RGB */
 uint32_t NearestIndex(const std::vector<uint32_t> &rgb, uint32_t color);
 const std::vector<uint32_t> &PSPalette(const PS *ps); /* selected or device */
-void ResetColors(State &g); /* system colours and the device palette */
+LONG SysColor(LONG index); /* SYSCLR_FIRST .. -1: set up, else the default */
+/* The colour value a PS takes for a colour, system colour indices
+ * resolved to the nearest colour the PS can draw. */
+LONG ColorValue(const PS *ps, LONG color);
+void ResetColors(State &g); /* the device palette */
 
 /* Presentation spaces. */
 void DefaultAttrs(Attrs *a);

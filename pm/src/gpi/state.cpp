@@ -3,12 +3,8 @@
  *
  *	The process-wide state of the graphics: the configured device, the
  *	framebuffer, handle lookup with error recording, and the test
- *	interface's device set-up, reset, failure switches and counts.
+ *	interface's reset, failure switch and counts.
  */
-#include <string.h>
-
-#include <algorithm>
-
 #include "../shared.h"
 #include "gfx.h"
 #include "raster/raster.h"
@@ -16,10 +12,6 @@
 namespace pm::gfx {
 
 namespace {
-
-const PMTESTDEVICE kDefaultDevice = {
-    24, FALSE, FALSE, 0, 3780, 3780, 96, 96,
-};
 
 /* The largest pixel store: keeps sizes far from overflow. */
 constexpr int64_t kMaxPels = (int64_t)1 << 28;
@@ -30,7 +22,6 @@ State &G()
 {
     static State *state = [] {
         State *s = new State;
-        s->dev = kDefaultDevice;
         ResetColors(*s);
         return s;
     }();
@@ -68,25 +59,34 @@ bool Surface::Resize(int w, int h, uint32_t pixelMask)
     return true;
 }
 
-bool PaletteDevice() { return G().dev.paletteManager != FALSE; }
+PMTESTDEVICE Device()
+{
+    PMTESTDEVICE d;
+    pm::shared::QueryDevice(&d);
+    return d;
+}
+
+bool PaletteDevice() { return Device().fPaletteManager != FALSE; }
 
 uint32_t DeviceMask() { return PaletteDevice() ? 0xFF : 0xFFFFFF; }
 
 LONG ColorIndexMax()
 {
-    const PMTESTDEVICE &d = G().dev;
-    if (d.colorIndexMax > 0)
-        return d.colorIndexMax;
-    if (d.bitCount >= 24)
+    const PMTESTDEVICE d = Device();
+    if (d.lHighestColorIndex > 0)
+        return d.lHighestColorIndex;
+    if (d.lBitCount >= 24)
         return 0xFFFFFF;
-    return (1L << d.bitCount) - 1;
+    return (1L << d.lBitCount) - 1;
 }
 
 Surface &Screen()
 {
     State &g = G();
     int w = pm::shared::ScreenWidth(), h = pm::shared::ScreenHeight();
-    if (!g.screenReady || g.screen.width != w || g.screen.height != h) {
+    /* The set-up may change the screen until the stand-in starts. */
+    if (!g.screenReady || g.screen.width != w || g.screen.height != h ||
+        g.screen.mask != DeviceMask()) {
         if (!g.screen.Resize(w, h, DeviceMask()))
             g.screen.Resize(1, 1, DeviceMask());
         g.screenReady = true;
@@ -149,44 +149,26 @@ using namespace pm::gfx;
 
 extern "C" {
 
-void PmTestGfxGetDevice(PMTESTDEVICE *pdev)
-{
-    if (pdev)
-        *pdev = G().dev;
-}
-
-BOOL PmTestGfxSetDevice(const PMTESTDEVICE *pdev)
-{
-    PMTESTDEVICE d = pdev ? *pdev : kDefaultDevice;
-    static const LONG kCounts[] = {1, 4, 8, 16, 24, 32};
-    if (std::find(std::begin(kCounts), std::end(kCounts), d.bitCount) == std::end(kCounts))
-        return FALSE;
-    if (d.paletteManager && d.bitCount > 8)
-        return FALSE;
-    if (d.hRes <= 0 || d.vRes <= 0 || d.hFontRes <= 0 || d.vFontRes <= 0 || d.colorIndexMax < 0)
-        return FALSE;
-    G().dev = d;
-    PmTestGfxReset();
-    return TRUE;
-}
-
 void PmTestGfxReset(void)
 {
     State &g = G();
     FreeEverything();
     ResetColors(g);
     g.failCreatePS = 0;
-    g.paletteFull = false;
     g.screenReady = false;
     Screen();
 }
 
 void PmTestGfxFailCreatePS(LONG lCount) { G().failCreatePS = lCount > 0 ? lCount : 0; }
 
-void PmTestGfxSetPaletteFull(BOOL bFull) { G().paletteFull = bFull != FALSE; }
-
-LONG PmTestGfxPSCount(void) { return (LONG)G().pss.Count(); }
-
-LONG PmTestGfxBitmapCount(void) { return (LONG)G().bitmaps.Count(); }
-
 } // extern "C"
+
+namespace pm::shared {
+
+ULONG OpenPresentationSpaces() { return (ULONG)G().pss.Count(); }
+
+ULONG LiveBitmaps() { return (ULONG)G().bitmaps.Count(); }
+
+void ResetGraphics() { PmTestGfxReset(); }
+
+} // namespace pm::shared

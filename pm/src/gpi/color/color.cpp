@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "../../shared.h"
 #include "../gfx.h"
 
 namespace pm::gfx {
@@ -71,18 +72,34 @@ void DefaultDevicePalette(uint32_t out[256])
     out[255] = 0xFFFFFF;
 }
 
-void ResetColors(State &g)
+void ResetColors(State &g) { DefaultDevicePalette(g.devicePalette); }
+
+LONG SysColor(LONG index)
 {
-    for (LONG &c : g.sysColors)
-        c = 0xCCCCCC;
+    LONG rgb;
+    if (pm::shared::ConfiguredSysColor(index, &rgb))
+        return rgb;
     for (const SysColorDefault &d : kSysColors)
-        g.sysColors[-d.index - 1] = d.rgb;
-    DefaultDevicePalette(g.devicePalette);
+        if (d.index == index)
+            return d.rgb;
+    return 0xCCCCCC;
 }
 
 const std::vector<uint32_t> &PSPalette(const PS *ps)
 {
     return ps && ps->palette ? ps->palette->rgb : DefaultPalette();
+}
+
+LONG ColorValue(const PS *ps, LONG color)
+{
+    if (!InSysRange(color))
+        return color;
+    uint32_t rgb = (uint32_t)SysColor(color);
+    if (PaletteDevice())
+        return (LONG)NearestIndex(PSPalette(ps), rgb);
+    if (ps && ps->lctMode && !ps->lct.empty())
+        return (LONG)NearestIndex(ps->lct, rgb);
+    return (LONG)rgb;
 }
 
 uint32_t PixelOf(const PS *ps, LONG color, const Surface *target)
@@ -139,7 +156,7 @@ bool WriteEntries(std::vector<uint32_t> *table, size_t limit, ULONG start, ULONG
     if (start > limit || count > limit - start)
         return Fail(PMERR_INV_GPI_PARM, false);
     if (start + count > table->size()) {
-        if (G().paletteFull)
+        if (pm::shared::FailureOn(PMFAIL_PALETTE_FULL))
             return Fail(PMERR_PALETTE_FULL, false);
         table->resize(start + count, 0);
     }
@@ -156,15 +173,7 @@ LONG WinQuerySysColor(HWND hwndDesktop, LONG lColor, LONG lReserved)
 {
     if (!InSysRange(lColor))
         return Fail(PMERR_INV_GPI_PARM, 0L);
-    return G().sysColors[-lColor - 1];
-}
-
-BOOL PmTestGfxSetSysColor(LONG lIndex, LONG lRgb)
-{
-    if (!InSysRange(lIndex))
-        return FALSE;
-    G().sysColors[-lIndex - 1] = lRgb & 0xFFFFFF;
-    return TRUE;
+    return SysColor(lColor);
 }
 
 LONG PmTestGfxPixelRGB(LONG lPixel) { return (LONG)PixelRGB((uint32_t)lPixel, nullptr); }
@@ -270,6 +279,14 @@ LONG WinRealizePalette(HWND hwnd, HPS hps, PULONG pcclr)
     }
     if (pcclr)
         *pcclr = (ULONG)rgb.size();
+    /* The other windows realise theirs in turn; their realising, inside
+     * this notification, notifies nobody again. */
+    static bool notifying = false;
+    if (changed && !notifying) {
+        notifying = true;
+        pm::shared::PaletteChanged(hwnd);
+        notifying = false;
+    }
     return changed;
 }
 

@@ -15,22 +15,22 @@ namespace {
 /* The capability array of the display. */
 void Capabilities(LONG caps[CAPS_COUNT])
 {
-    const PMTESTDEVICE &d = G().dev;
+    const PMTESTDEVICE d = Device();
     for (int i = 0; i < CAPS_COUNT; i++)
         caps[i] = 0;
     caps[CAPS_WIDTH] = pm::shared::ScreenWidth();
     caps[CAPS_HEIGHT] = pm::shared::ScreenHeight();
-    caps[CAPS_HORIZONTAL_RESOLUTION] = d.hRes;
-    caps[CAPS_VERTICAL_RESOLUTION] = d.vRes;
-    caps[CAPS_HORIZONTAL_FONT_RES] = d.hFontRes;
-    caps[CAPS_VERTICAL_FONT_RES] = d.vFontRes;
+    caps[CAPS_HORIZONTAL_RESOLUTION] = d.lHorzResolution;
+    caps[CAPS_VERTICAL_RESOLUTION] = d.lVertResolution;
+    caps[CAPS_HORIZONTAL_FONT_RES] = d.lHorzFontRes;
+    caps[CAPS_VERTICAL_FONT_RES] = d.lVertFontRes;
     caps[CAPS_COLOR_PLANES] = 1;
-    caps[CAPS_COLOR_BITCOUNT] = d.bitCount;
-    caps[CAPS_COLORS] = d.bitCount >= 24 ? 0x1000000L : 1L << d.bitCount;
-    caps[CAPS_PHYS_COLORS] = d.bitCount >= 24 ? 0x1000000L : 1L << d.bitCount;
+    caps[CAPS_COLOR_BITCOUNT] = d.lBitCount;
+    caps[CAPS_COLORS] = d.lBitCount >= 24 ? 0x1000000L : 1L << d.lBitCount;
+    caps[CAPS_PHYS_COLORS] = d.lBitCount >= 24 ? 0x1000000L : 1L << d.lBitCount;
     caps[CAPS_COLOR_INDEX] = ColorIndexMax();
-    caps[CAPS_COLOR_TABLE_SUPPORT] = d.logColorTable ? CAPS_COLTABL_RGB_8 : 0;
-    caps[CAPS_ADDITIONAL_GRAPHICS] = d.paletteManager ? CAPS_PALETTE_MANAGER : 0;
+    caps[CAPS_COLOR_TABLE_SUPPORT] = d.fColorTable ? CAPS_COLTABL_RGB_8 : 0;
+    caps[CAPS_ADDITIONAL_GRAPHICS] = d.fPaletteManager ? CAPS_PALETTE_MANAGER : 0;
     caps[CAPS_CHAR_WIDTH] = 8;
     caps[CAPS_CHAR_HEIGHT] = 16;
     caps[CAPS_FOREGROUND_MIX_SUPPORT] = 0xFFFF;

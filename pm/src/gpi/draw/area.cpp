@@ -109,10 +109,22 @@ using namespace pm::gfx;
 
 namespace pm::shared {
 
+void FillRectColor(HPS hps, const RECTL *rcl, LONG color)
+{
+    PS *ps = G().pss.Get(hps);
+    Target t;
+    Ink ink;
+    if (!ps || !rcl || !t.Open(ps))
+        return;
+    PlainInk(t, ColorValue(ps, color), FM_OVERPAINT, &ink);
+    PaintRect(t, t.AreaTopRow(rcl->yTop), t.AreaTopRow(rcl->yBottom), t.Col(rcl->xLeft),
+              t.Col(rcl->xRight), ink);
+}
+
 void PaintDesktop(const pixman_region32_t *screen)
 {
     Surface &s = Screen();
-    uint32_t rgb = (uint32_t)G().sysColors[-SYSCLR_BACKGROUND - 1];
+    uint32_t rgb = (uint32_t)SysColor(SYSCLR_BACKGROUND);
     uint32_t px = rgb;
     if (PaletteDevice())
         px = NearestIndex(std::vector<uint32_t>(G().devicePalette, G().devicePalette + 256), rgb);

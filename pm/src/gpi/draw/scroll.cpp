@@ -72,6 +72,22 @@ void ToWindow(const pixman_box32_t &win, pixman_region32_t *screen, pixman_regio
 
 using namespace pm::gfx;
 
+namespace pm::shared {
+
+void CopyScreenPixels(const pixman_region32_t *dst, int dx, int dy)
+{
+    Surface &s = Screen();
+    pixman_region32_t moved;
+    pixman_region32_init_rect(&moved, 0, 0, (unsigned)s.width, (unsigned)s.height);
+    pixman_region32_translate(&moved, dx, dy); /* where on-screen sources go */
+    pixman_region32_intersect(&moved, &moved, (pixman_region32_t *)dst);
+    pixman_region32_intersect_rect(&moved, &moved, 0, 0, (unsigned)s.width, (unsigned)s.height);
+    MovePels(s, &moved, dx, dy);
+    pixman_region32_fini(&moved);
+}
+
+} // namespace pm::shared
+
 extern "C" {
 
 LONG WinScrollWindow(HWND hwnd, LONG dx, LONG dy, PRECTL prclScroll, PRECTL prclClip,
@@ -79,7 +95,7 @@ LONG WinScrollWindow(HWND hwnd, LONG dx, LONG dy, PRECTL prclScroll, PRECTL prcl
 {
     pixman_box32_t win;
     if (!pm::shared::IsLiveWindow(hwnd) || !pm::shared::WindowScreenBox(hwnd, &win))
-        return Fail(PMERR_INV_HWND_FOR_PS, RGN_ERROR);
+        return Fail(PMERR_INVALID_HWND, RGN_ERROR);
     Region *update = nullptr;
     if (hrgnUpdate && !(update = LookupRegion(hrgnUpdate)))
         return RGN_ERROR;

@@ -1,9 +1,10 @@
 /*
  * fonts.h --
  *
- *	The font set and its rendering.  The set is fixed: eight face names,
- *	each in six bitmap sizes and as one outline font, drawn from three
- *	families of font files found through fontconfig.  A strike is one
+ *	The font set and its rendering.  The set follows the configured
+ *	faces (else our own eight face names), each in six bitmap sizes and
+ *	as one outline font, drawn from three families of font files found
+ *	through fontconfig.  A strike is one
  *	rendered size of one file (with a shear): its glyphs, 1 bit per pel,
  *	and its metrics.
  */

@@ -3,8 +3,9 @@
  *
  *	The font set behind the face names, rendered by FreeType without
  *	antialiasing from the files that fontconfig finds for three families
- *	of Debian's font packages.  The set and its order never change, so
- *	lMatch numbers and metrics are stable from run to run.
+ *	of Debian's font packages.  The faces are the configured ones, else
+ *	our own eight; for one configuration the set and its order never
+ *	change, so lMatch numbers and metrics are stable from run to run.
  */
 #include <ctype.h>
 #include <math.h>
@@ -22,6 +23,7 @@
 #include <string>
 #include <tuple>
 
+#include "../../shared.h"
 #include "fonts.h"
 
 namespace pm::gfx {
@@ -189,18 +191,76 @@ LONG Scaled(FT_Face face, FT_Short units, int em)
 
 } // namespace
 
+namespace {
+
+/* A font set with the names its faces point into. */
+struct Set {
+    std::vector<std::string> config; /* the configured names it was built for */
+    std::vector<std::string> names;
+    std::vector<FontDef> defs;
+};
+
+/* The family a configured name stands for: one of our faces, or a
+ * family of the font files; -1 for anything else. */
+int FamilyOf(const char *name, const char **canonical)
+{
+    for (const FaceName &f : kFaces) {
+        if (SameFace(f.name, name, strlen(name))) {
+            *canonical = f.name;
+            return f.family;
+        }
+    }
+    for (int i = 0; i < kFamilies; i++) {
+        if (SameFace(kFamilyNames[i], name, strlen(name))) {
+            *canonical = name;
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::unique_ptr<Set> Build(const std::vector<std::string> &config)
+{
+    auto set = std::make_unique<Set>();
+    set->config = config;
+    std::vector<int> families;
+    for (const std::string &c : config) {
+        const char *name;
+        int family = FamilyOf(c.c_str(), &name);
+        if (family >= 0) {
+            set->names.push_back(name);
+            families.push_back(family);
+        }
+    }
+    if (set->names.empty()) {
+        for (const FaceName &f : kFaces) {
+            set->names.push_back(f.name);
+            families.push_back(f.family);
+        }
+    }
+    std::vector<FontDef> &v = set->defs;
+    for (size_t i = 0; i < set->names.size(); i++) {
+        const char *face = set->names[i].c_str();
+        for (int pt : kBitmapPoints)
+            v.push_back({face, families[i], false, pt, (LONG)v.size() + 1});
+        v.push_back({face, families[i], true, kOutlinePoints, (LONG)v.size() + 1});
+    }
+    return set;
+}
+
+} // namespace
+
 const std::vector<FontDef> &FontSet()
 {
-    static const std::vector<FontDef> set = [] {
-        std::vector<FontDef> v;
-        for (const FaceName &f : kFaces) {
-            for (int pt : kBitmapPoints)
-                v.push_back({f.name, f.family, false, pt, (LONG)v.size() + 1});
-            v.push_back({f.name, f.family, true, kOutlinePoints, (LONG)v.size() + 1});
-        }
-        return v;
-    }();
-    return set;
+    /* Every set built stays, so that a logical font made under an earlier
+     * configuration still points at its definition. */
+    static std::vector<std::unique_ptr<Set>> sets;
+    std::vector<std::string> config;
+    for (ULONG i = 0; i < pm::shared::ConfiguredFontCount(); i++)
+        config.push_back(pm::shared::ConfiguredFont(i));
+    if (sets.empty() || sets.back()->config != config)
+        sets.push_back(Build(config));
+    return sets.back()->defs;
 }
 
 const FontDef *DefaultFont()
@@ -230,9 +290,9 @@ bool SameFace(const char *a, const char *b, size_t bLen)
 
 SIZEF DefaultCharBox()
 {
-    const PMTESTDEVICE &d = G().dev;
-    return {(FIXED)EmPels(kDefaultPoints, d.hFontRes) << 16,
-            (FIXED)EmPels(kDefaultPoints, d.vFontRes) << 16};
+    const PMTESTDEVICE d = Device();
+    return {(FIXED)EmPels(kDefaultPoints, d.lHorzFontRes) << 16,
+            (FIXED)EmPels(kDefaultPoints, d.lVertFontRes) << 16};
 }
 
 static int Style(USHORT selection)
@@ -242,9 +302,9 @@ static int Style(USHORT selection)
 
 Strike *StrikeOfDef(const FontDef *def, USHORT selection)
 {
-    const PMTESTDEVICE &d = G().dev;
-    return MakeStrike(def->family, Style(selection), EmPels(def->points, d.hFontRes),
-                      EmPels(def->points, d.vFontRes), {0, 1});
+    const PMTESTDEVICE d = Device();
+    return MakeStrike(def->family, Style(selection), EmPels(def->points, d.lHorzFontRes),
+                      EmPels(def->points, d.lVertFontRes), {0, 1});
 }
 
 Strike *StrikeOf(const PS *ps, const LogFont **font)
@@ -259,8 +319,8 @@ Strike *StrikeOf(const PS *ps, const LogFont **font)
         *font = lf;
     const FontDef *def = lf ? lf->def : DefaultFont();
     USHORT sel = lf ? lf->selection : 0;
-    const PMTESTDEVICE &d = G().dev;
-    int w = EmPels(def->points, d.hFontRes), h = EmPels(def->points, d.vFontRes);
+    const PMTESTDEVICE d = Device();
+    int w = EmPels(def->points, d.lHorzFontRes), h = EmPels(def->points, d.lVertFontRes);
     if (def->outline) {
         SIZEF box = ps->a.charBox;
         if (box.cx == 0 && box.cy == 0)
@@ -309,7 +369,7 @@ void MetricsOf(Strike *s, const FontDef *def, USHORT selection, FONTMETRICS *fm)
     snprintf(fm->szFamilyname, sizeof fm->szFamilyname, "%s", def->face);
     snprintf(fm->szFacename, sizeof fm->szFacename, "%s", def->face);
     fm->usCodePage = 850;
-    const PMTESTDEVICE &d = G().dev;
+    const PMTESTDEVICE d = Device();
     fm->lEmHeight = s->emH;
     fm->lEmInc = s->emW;
     fm->lMaxAscender = s->asc;
@@ -331,13 +391,13 @@ void MetricsOf(Strike *s, const FontDef *def, USHORT selection, FONTMETRICS *fm)
     fm->lMaxCharInc = widest;
     fm->usWeightClass = (selection & FATTR_SEL_BOLD) ? 7 : 5;
     fm->usWidthClass = 5;
-    fm->sXDeviceRes = (SHORT)d.hFontRes;
-    fm->sYDeviceRes = (SHORT)d.vFontRes;
+    fm->sXDeviceRes = (SHORT)d.lHorzFontRes;
+    fm->sYDeviceRes = (SHORT)d.lVertFontRes;
     fm->sFirstChar = kFirstChar;
     fm->sLastChar = kLastChar - kFirstChar;
     fm->sDefaultChar = '?' - kFirstChar;
     fm->sBreakChar = ' ' - kFirstChar;
-    int points = def->outline ? (int)((s->emH * 72 + d.vFontRes / 2) / d.vFontRes) : def->points;
+    int points = def->outline ? (int)((s->emH * 72 + d.lVertFontRes / 2) / d.lVertFontRes) : def->points;
     fm->sNominalPointSize = (SHORT)(points * 10);
     fm->sMinimumPointSize = def->outline ? 10 : fm->sNominalPointSize;
     fm->sMaximumPointSize = def->outline ? 7200 : fm->sNominalPointSize;
@@ -372,9 +432,9 @@ PCSZ PmTestGfxFontFile(PCSZ pszFacename)
 {
     if (!pszFacename)
         return nullptr;
-    for (const FaceName &f : kFaces) {
-        if (SameFace(f.name, pszFacename, strlen(pszFacename))) {
-            FontFile *file = Usable(f.family, 0);
+    for (const FontDef &d : FontSet()) {
+        if (SameFace(d.face, pszFacename, strlen(pszFacename))) {
+            FontFile *file = Usable(d.family, 0);
             return file ? file->path.c_str() : nullptr;
         }
     }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "../../shared.h"
 #include "../raster/raster.h"
 #include "fonts.h"
 
@@ -68,13 +69,31 @@ LONG Width(Strike *s, const char *str, LONG n)
 
 bool ValidString(LONG count, PCSZ str) { return count >= 0 && (count == 0 || str); }
 
-/* Paints one string at the current position and moves past it. */
-void DrawString(PS *ps, Strike *s, const LogFont *lf, const char *str, LONG n)
+/* Narrows a target's clip to a rectangle in drawable coordinates. */
+void LimitClip(Target *t, const RECTL &r)
+{
+    auto store = [](int64_t v) { return (int)std::clamp<int64_t>(v, INT32_MIN / 2, INT32_MAX / 2); };
+    int x0 = store(t->Col(r.xLeft)), x1 = store(t->Col(r.xRight));
+    int r0 = store(t->AreaTopRow(r.yTop)), r1 = store(t->AreaTopRow(r.yBottom));
+    if (x0 < x1 && r0 < r1)
+        pixman_region32_intersect_rect(&t->clip, &t->clip, x0, r0, (unsigned)(x1 - x0),
+                                       (unsigned)(r1 - r0));
+    else
+        pixman_region32_clear(&t->clip);
+}
+
+/* Paints one string at the current position and moves past it; nothing
+ * outside the rectangle limit (drawable coordinates), when given. */
+void DrawString(PS *ps, Strike *s, const LogFont *lf, const char *str, LONG n,
+                const RECTL *limit = nullptr)
 {
     USHORT selection = lf ? lf->selection : 0;
     LONG width = Width(s, str, n);
     Target t;
-    if (t.Open(ps) && !t.Empty()) {
+    bool open = t.Open(ps);
+    if (open && limit)
+        LimitClip(&t, *limit);
+    if (open && !t.Empty()) {
         int64_t x = t.Col(ps->a.pos.x), base = t.PointRow(ps->a.pos.y);
         Ink ink;
         CharInk(t, &ink);
@@ -118,6 +137,34 @@ void FreeLogFont(LogFont *font) { delete font; }
 } // namespace pm::gfx
 
 using namespace pm::gfx;
+
+namespace pm::shared {
+
+void DrawTextCentred(HPS hps, const RECTL *rcl, PCSZ text, LONG color)
+{
+    PS *ps = G().pss.Get(hps);
+    if (!ps || !rcl || !text)
+        return;
+    Attrs saved = ps->a;
+    ps->a.charSet = LCID_DEFAULT;
+    ps->a.charShear = {0, 1};
+    ps->a.charColor = ColorValue(ps, color);
+    ps->a.charMix = FM_OVERPAINT;
+    ps->a.charBackMix = BM_LEAVEALONE;
+    Strike *s = StrikeOf(ps, nullptr);
+    if (s) {
+        LONG n = (LONG)strnlen(text, GPI_MAX_CHARS);
+        LONG width = Width(s, text, n);
+        /* The ascent above the baseline, the descent below it. */
+        LONG free = (rcl->yTop - rcl->yBottom) - (s->asc + s->desc);
+        ps->a.pos = {rcl->xLeft + (rcl->xRight - rcl->xLeft - width) / 2,
+                     rcl->yBottom + free / 2 + s->desc};
+        DrawString(ps, s, nullptr, text, n, rcl);
+    }
+    ps->a = saved;
+}
+
+} // namespace pm::shared
 
 extern "C" {
 

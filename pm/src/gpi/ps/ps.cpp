@@ -3,7 +3,8 @@
  *
  *	Presentation spaces: memory ones made on memory device contexts,
  *	which keep their attributes, and the cached window and screen ones,
- *	whose attributes start at the defaults on every get.
+ *	whose attributes start at the defaults on every get.  While a window
+ *	is painted, its presentation space also keeps to the paint's clip.
  */
 #include "../../shared.h"
 #include "../gfx.h"
@@ -17,6 +18,24 @@ constexpr size_t kWindowPSCache = 16;
 
 /* The unit bits of GpiCreatePS's options. */
 constexpr ULONG kUnitMask = 0x00FC;
+
+/* Whether the failure switch refuses presentation spaces (recorded). */
+bool Refused()
+{
+    if (!pm::shared::FailureOn(PMFAIL_PRESENTATION_SPACE))
+        return false;
+    RecordFail(PMERR_PS_CREATE_FAILED);
+    return true;
+}
+
+void DropPaintClip(PS *ps)
+{
+    if (ps->paintClip) {
+        pixman_region32_fini(ps->paintClip);
+        delete ps->paintClip;
+        ps->paintClip = nullptr;
+    }
+}
 
 PS *HandOut(PsKind kind, HWND hwnd)
 {
@@ -84,6 +103,7 @@ void DetachBitmap(PS *ps)
 void DestroyPS(PS *ps)
 {
     ResetPSState(ps);
+    DropPaintClip(ps);
     DetachBitmap(ps);
     if (ps->dc)
         ps->dc->ps = nullptr;
@@ -100,7 +120,9 @@ namespace pm::shared {
 HPS GetWindowPS(HWND hwnd)
 {
     if (!IsLiveWindow(hwnd))
-        return gfx::Fail(PMERR_INV_HWND_FOR_PS, (HPS)0);
+        return gfx::Fail(PMERR_INVALID_HWND, (HPS)0);
+    if (Refused())
+        return 0;
     return HandOut(PsKind::Window, hwnd)->handle;
 }
 
@@ -111,6 +133,7 @@ bool ReleaseWindowPS(HPS hps)
     if (!ps || ps->kind == PsKind::Memory)
         return gfx::Fail(PMERR_INV_HPS, false);
     ResetPSState(ps);
+    DropPaintClip(ps);
     g.pss.Remove(hps);
     ps->held = false;
     ps->hwnd = 0;
@@ -121,15 +144,33 @@ bool ReleaseWindowPS(HPS hps)
     return true;
 }
 
+void ClipWindowPS(HPS hps, const pixman_region32_t *screen)
+{
+    PS *ps = G().pss.Get(hps);
+    if (!ps || ps->kind != PsKind::Window)
+        return;
+    DropPaintClip(ps);
+    if (screen) {
+        ps->paintClip = new pixman_region32_t;
+        pixman_region32_init(ps->paintClip);
+        pixman_region32_copy(ps->paintClip, (pixman_region32_t *)screen);
+    }
+}
+
 } // namespace pm::shared
 
 extern "C" {
 
-HPS WinGetScreenPS(HWND hwndDesktop) { return HandOut(PsKind::Screen, 0)->handle; }
+HPS WinGetScreenPS(HWND hwndDesktop)
+{
+    return Refused() ? 0 : HandOut(PsKind::Screen, 0)->handle;
+}
 
 HPS GpiCreatePS(HAB hab, HDC hdc, PSIZEL psizlSize, ULONG flOptions)
 {
     State &g = G();
+    if (Refused())
+        return (HPS)GPI_ERROR;
     if (g.failCreatePS > 0) {
         g.failCreatePS--;
         return Fail(PMERR_PS_CREATE_FAILED, (HPS)GPI_ERROR);

@@ -160,6 +160,8 @@ bool Target::Open(PS *p)
         w = box.x2 - box.x1;
         h = box.y2 - box.y1;
         pm::shared::WindowVisibleRegion(p->hwnd, &clip);
+        if (p->paintClip)
+            pixman_region32_intersect(&clip, &clip, p->paintClip);
         pixman_region32_intersect_rect(&clip, &clip, 0, 0, (unsigned)s->width,
                                        (unsigned)s->height);
         return true;

@@ -8,9 +8,23 @@
  */
 #include <algorithm>
 
+#include "../../shared.h"
 #include "../gfx.h"
 
 using namespace pm::gfx;
+
+namespace pm::shared {
+
+bool RegionRects(HRGN hrgn, pixman_region32_t *out)
+{
+    Region *rgn = G().regions.Get(hrgn);
+    if (!rgn)
+        return false;
+    pixman_region32_copy(out, &rgn->r);
+    return true;
+}
+
+} // namespace pm::shared
 
 namespace {
 
