@@ -23,3 +23,15 @@ TestWindowPixel(HWND hwnd, LONG x, LONG row)
 {
     return PmTestGfxWindowPixel(hwnd, x, row);
 }
+
+LONG
+TestPSCount()
+{
+    return PmTestGfxPSCount();
+}
+
+LONG
+TestBitmapCount()
+{
+    return PmTestGfxBitmapCount();
+}

@@ -24,6 +24,9 @@ void SetTestDevice(LONG bitCount, BOOL paletteManager, LONG highestIndex);
 void ResetTestGraphics();
 // A pixel of a window, row counted from its top (device.cpp).
 LONG TestWindowPixel(HWND hwnd, LONG x, LONG row);
+// Live presentation spaces and bitmaps (device.cpp).
+LONG TestPSCount();
+LONG TestBitmapCount();
 
 class PortTest : public testing::Test {
   protected:
