@@ -9,6 +9,7 @@ use Test::More;
 use FindBin;
 use lib "$FindBin::Bin/lib";
 use ZelTest;
+use ZelTestSupport qw(capture_stderr);
 
 no warnings 'once';
 *ZelTest::Widget::image = \&Zel::image;
@@ -141,18 +142,35 @@ subtest 'deleting by name from a module' => sub {
     is_deeply(\@log, ['delete byname'], 'a missing name does nothing');
 };
 
-subtest 'the end of an application' => sub {
-    my $app = ZelTest::bare_app('ending');
-    $app->image('create', 'probe', 'unused');
-    $app->image('create', 'probe', 'used');
-    my ($use, $n) = use_image('used', 'w', $app);
-    ZelTest::bare_app_destroy($app);
-    is_deeply([sort @log], [sort 'delete unused', "free $n", 'changed w 0 0 10 10 10 10', 'delete used'],
-              'every image is deleted');
-    is_deeply([ZelTest::image_size($use)], [10, 10], 'an image still used outlives the table');
-    @log = ();
-    ZelTest::image_free($use);
-    is_deeply(\@log, [], 'and goes with its last use');
-};
+# The end of an application: the core's destruction of a real main window
+# where the merged state can make one, and the same step on the test
+# module's application.
+my @endings = (['the test module\'s application',
+                sub { my $app = ZelTest::bare_app($_[0]); ($app, sub { ZelTest::bare_app_destroy($app) }) }]);
+my ($real, undef, $stderr) = capture_stderr(sub { ZelTest::new_app('probe-real') });
+if ($real) {
+    ZelTest::destroy($real);
+    push @endings, ['a main window destroyed by the core',
+                    sub { my $win = ZelTest::new_app($_[0]);
+                          (ZelTest::widget_object($win), sub { ZelTest::destroy($win) }) }];
+} else {
+    diag("no main window to destroy: $stderr");
+}
+for my $ending (@endings) {
+    my ($what, $make) = @$ending;
+    subtest "the end of an application: $what" => sub {
+        my ($app, $end) = $make->('ending');
+        $app->image('create', 'probe', 'unused');
+        $app->image('create', 'probe', 'used');
+        my ($use, $n) = use_image('used', 'w', $app);
+        $end->();
+        is_deeply([sort @log], [sort 'delete unused', "free $n", 'changed w 0 0 10 10 10 10', 'delete used'],
+                  'every image is deleted');
+        is_deeply([ZelTest::image_size($use)], [10, 10], 'an image still used outlives the table');
+        @log = ();
+        ZelTest::image_free($use);
+        is_deeply(\@log, [], 'and goes with its last use');
+    };
+}
 
 done_testing();

@@ -90,4 +90,22 @@ SKIP: {
     };
 }
 
+# On a main window of the platform, made to exist by the command itself.
+my ($win, undef, $why) = capture_stderr(sub { ZelTest::new_app('property-real') });
+SKIP: {
+    skip "no main window: $why", 1 unless $win;
+
+    subtest 'a platform window keeps nothing either' => sub {
+        my $widget = ZelTest::widget_object($win);
+        is($widget->property('exists', 'ZEL_TEST_PROPERTY'), 0, 'exists answers 0');
+        my $platform_id = sprintf('0x%x', ZelTest::info($win)->{id});
+        isnt($platform_id, '0x0', 'the window was made to exist');
+        $widget->property('set', 'ZEL_TEST_PROPERTY', 'STRING', 8, 'kept?');
+        eval { $widget->property('get', 'ZEL_TEST_PROPERTY') };
+        is($@ =~ s/ at \S+ line \d+\.\n\z//r,
+           "Property ZEL_TEST_PROPERTY does not exist on $platform_id", 'get after set finds none');
+        ZelTest::destroy($win);
+    };
+}
+
 done_testing();

@@ -116,8 +116,33 @@ newFakeApp(pTHX_ const char *name)
     winPtr->path = Mox_GetHashKey(&mainPtr->pathTable, entry);
 
     setInterpMainWindow(aTHX_ mainPtr->interp, winPtr);
-    Lang_CreateWidget(mainPtr->interp, winPtr, fakeWidgetCmd, NULL, NULL);
     return app;
+}
+
+/* As a widget does: its object is deleted with its window. */
+void
+deleteWidgetObject(ClientData clientData, XEvent *eventPtr)
+{
+    Lang_CmdInfo *info = (Lang_CmdInfo *)clientData;
+
+    if (eventPtr->type == DestroyNotify) {
+        Lang_DeleteWidget(info->interp, info);
+    }
+}
+
+/* The widget object of a window, blessed into ZelTest::Widget. */
+SV *
+widgetObject(pTHX_ Zel_Window *winPtr)
+{
+    Mox_Interp *interp = winPtr->mainRec->interp;
+    Lang_CmdInfo *info =
+        Lang_CreateWidget(interp, winPtr, fakeWidgetCmd, NULL, NULL);
+    SV *widget = sv_2mortal(newSVsv(WidgetRefByName(interp, winPtr->path)));
+
+    Zel_CreateEventHandler(winPtr, StructureNotifyMask, deleteWidgetObject,
+                           info);
+    sv_bless(widget, gv_stashpvs("ZelTest::Widget", GV_ADD));
+    return widget;
 }
 
 /*
@@ -298,10 +323,21 @@ ZELTEST_XS(bare_app)
     dXSARGS;
     if (items != 1) croak("Usage: ZelTest::bare_app(name)");
     FakeApp *app = newFakeApp(aTHX_ SvPV_nolen(ST(0)));
-    SV *widget = sv_2mortal(newSVsv(WidgetRefByName(app->main.interp, ".")));
 
-    sv_bless(widget, gv_stashpvs("ZelTest::Widget", GV_ADD));
-    ST(0) = widget;
+    ST(0) = widgetObject(aTHX_ &app->window);
+    XSRETURN(1);
+}
+
+/* ZelTest::widget_object(win): the widget object of a window of a real
+ * application (given as the address of its record). */
+ZELTEST_XS(widget_object)
+{
+    dXSARGS;
+    if (items != 1) croak("Usage: ZelTest::widget_object(win)");
+    Zel_Window *winPtr = INT2PTR(Zel_Window *, SvIV(ST(0)));
+
+    if (winPtr == NULL || winPtr->mainRec == NULL) croak("no window");
+    ST(0) = widgetObject(aTHX_ winPtr);
     XSRETURN(1);
 }
 
