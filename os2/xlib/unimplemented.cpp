@@ -276,6 +276,45 @@ XWarpPointer(Display *display, Window src, Window dest, int srcX, int srcY,
     return 0;
 }
 
+/*
+ * XChangeGC --
+ *
+ *	A GC is a record of X11 values in the order of XGCValues, so the
+ *	masked values are copied over.
+ */
+extern "C" int
+XChangeGC(Display *display, GC gc, unsigned long mask, XGCValues *values)
+{
+    XGCValues *to = (XGCValues *)gc;
+#define ZEL_OS2_COPY(bit, field) \
+    if (mask & (bit)) to->field = values->field;
+    ZEL_OS2_COPY(GCFunction, function)
+    ZEL_OS2_COPY(GCPlaneMask, plane_mask)
+    ZEL_OS2_COPY(GCForeground, foreground)
+    ZEL_OS2_COPY(GCBackground, background)
+    ZEL_OS2_COPY(GCLineWidth, line_width)
+    ZEL_OS2_COPY(GCLineStyle, line_style)
+    ZEL_OS2_COPY(GCCapStyle, cap_style)
+    ZEL_OS2_COPY(GCJoinStyle, join_style)
+    ZEL_OS2_COPY(GCFillStyle, fill_style)
+    ZEL_OS2_COPY(GCFillRule, fill_rule)
+    ZEL_OS2_COPY(GCTile, tile)
+    ZEL_OS2_COPY(GCStipple, stipple)
+    ZEL_OS2_COPY(GCTileStipXOrigin, ts_x_origin)
+    ZEL_OS2_COPY(GCTileStipYOrigin, ts_y_origin)
+    ZEL_OS2_COPY(GCFont, font)
+    ZEL_OS2_COPY(GCSubwindowMode, subwindow_mode)
+    ZEL_OS2_COPY(GCGraphicsExposures, graphics_exposures)
+    ZEL_OS2_COPY(GCClipXOrigin, clip_x_origin)
+    ZEL_OS2_COPY(GCClipYOrigin, clip_y_origin)
+    ZEL_OS2_COPY(GCClipMask, clip_mask)
+    ZEL_OS2_COPY(GCDashOffset, dash_offset)
+    ZEL_OS2_COPY(GCDashList, dashes)
+    ZEL_OS2_COPY(GCArcMode, arc_mode)
+#undef ZEL_OS2_COPY
+    return 0;
+}
+
 /* Errors and resource ids: there is no server to report or reuse them. */
 
 extern "C" XErrorHandler
