@@ -8,17 +8,11 @@
  *	32 bits travel as longs, as X11 has them on 64-bit machines.
  */
 #include "core/window/window_int.h"
+#include "zel/os2port.h"
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-
-/*
- * The port's.  Declared weak so that the command stands before the port
- * does; until then a window has no properties.
- */
-extern "C" Atom *XListProperties(Display *display, Window w, int *count)
-    __attribute__((weak));
 
 namespace {
 
@@ -210,7 +204,7 @@ ListSubcmd(Mox_Interp *interp, Target *target, int argc, Arg *args)
         }
         argc--;
     }
-    if (argc != 3 || XListProperties == NULL) {
+    if (argc != 3) {
         return 0;
     }
     atoms = XListProperties(target->winPtr->display, target->window, &count);
