@@ -40,7 +40,9 @@ enum {
 enum {
     ZEL_OS2_TOOLKIT_GONE = 0x1, /* the window record let go */
     ZEL_OS2_PM_GONE = 0x2,      /* the platform window was destroyed */
-    ZEL_OS2_CREATING = 0x4      /* the platform window is being made */
+    ZEL_OS2_CREATING = 0x4,     /* the platform window is being made */
+    ZEL_OS2_BY_ID = 0x8         /* made by XCreateWindow: the record that
+                                 * holds the id is the owner */
 };
 
 struct ZelOS2Drawable {

@@ -39,7 +39,7 @@ sub widget {
         $object;
     };
 }
-sub window { my $w = ZelTest::create($main, $_[0]); ZelTest::make_exist($w); widget($w); $w }
+sub window { my $w = ZelTest::create($main, $_[0]); ZelTest::op(make_exist => $w); widget($w); $w }
 sub name_of { my ($object) = @_; defined $object ? $path_of{refaddr($object)} : undef }
 sub focus_now { name_of(Zel::focus(widget($main), '-displayof')) }
 
@@ -47,7 +47,7 @@ my $top = widget($main);
 my $e = window('.e');
 my $f = window('.f');
 my $fg = window('.f.g');
-ZelTest::watch($_, $FocusChangeMask) for $main, $e, $f, $fg;
+ZelTest::op(watch => $_, $FocusChangeMask) for $main, $e, $f, $fg;
 
 # The platform tells the top-level it gained or lost the input focus.
 sub platform_focus {
@@ -87,7 +87,7 @@ subtest 'destroying the focus window hands the focus to its top-level' => sub {
     ZelTest::do_events();
     is(focus_now(), '.f.g', 'focus on .f.g');
     @events = ();
-    ZelTest::destroy($fg);
+    ZelTest::op(destroy => $fg);
     ZelTest::do_events();
     is(focus_now(), '.', 'the top-level has it');
     my @in = grep { $_->{type} == $type{FocusIn} } @events;
@@ -126,18 +126,18 @@ subtest 'grab command' => sub {
 subtest 'another application has grab' => sub {
     my $other = ZelTest::new_app('other');
     my $o = ZelTest::create($other, '.o');
-    ZelTest::make_exist($o);
+    ZelTest::op(make_exist => $o);
     Zel::grab(widget($e));
     eval { Zel::grab(widget($o)) };
     like($@, qr/^grab failed: another application has grab/, 'refused');
     Zel::grab(widget($e), 'release');
-    ZelTest::destroy($other);
+    ZelTest::op(destroy => $other);
 };
 
 subtest 'pointer events under a grab' => sub {
     Zel::grab(widget($e));
     ZelTest::do_events();
-    ZelTest::watch($_, $ButtonMask) for $e, $f;
+    ZelTest::op(watch => $_, $ButtonMask) for $e, $f;
     @events = ();
     ZelTest::dispatch($f, $type{ButtonPress}, button => 1, state => 0);
     ZelTest::do_events();
@@ -155,5 +155,5 @@ subtest 'pointer events under a grab' => sub {
     ZelTest::do_events();
 };
 
-ZelTest::destroy($main);
+ZelTest::op(destroy => $main);
 done_testing();

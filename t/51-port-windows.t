@@ -26,15 +26,15 @@ ZelTest::port_record(1);
 sub window {
     my ($path, $x, $y, $width, $height) = @_;
     my $w = ZelTest::create($main, $path);
-    ZelTest::move($w, $x, $y);
-    ZelTest::resize($w, $width, $height);
-    ZelTest::make_exist($w);
+    ZelTest::op('move', $w, $x, $y);
+    ZelTest::op('resize', $w, $width, $height);
+    ZelTest::op('make_exist', $w);
     return $w;
 }
 sub served { @events = (); ZelTest::do_events(); @events }
 sub of_type { my $t = shift; grep { $_->{type} == $type{$t} } @_ }
 
-ZelTest::resize($main, 300, 200);
+ZelTest::op('resize', $main, 300, 200);
 my $parent = window('.p', 0, 0, 100, 100);
 my $child = window('.p.c', 0, 0, 30, 20);
 
@@ -47,9 +47,9 @@ subtest 'positions flip against the parent' => sub {
 };
 
 subtest 'a resize keeps the top edge' => sub {
-    ZelTest::move($child, 0, 10);
+    ZelTest::op('move', $child, 0, 10);
     my $top = ZelTest::port_window($child)->{y_top};
-    ZelTest::resize($child, 30, 40);
+    ZelTest::op('resize', $child, 30, 40);
     my $pm = ZelTest::port_window($child);
     is($pm->{cy}, 40, 'the new height');
     is($pm->{y_top}, $top, 'the same top edge');
@@ -66,7 +66,7 @@ subtest 'a border width alone changes nothing' => sub {
 };
 
 subtest 'mapping under an unmapped parent' => sub {
-    ZelTest::map($child);
+    ZelTest::op('map', $child);
     my @seen = served();
     ok(scalar(of_type('MapNotify', @seen)), 'MapNotify');
     is(scalar(of_type('VisibilityNotify', @seen)), 0, 'but no VisibilityNotify');
@@ -76,7 +76,7 @@ subtest 'mapping the top-level: visibility parents first, depth first' => sub {
     my $q = window('.q', 150, 0, 50, 50);
     my $q1 = window('.q.q1', 0, 0, 10, 10);
     my $r = window('.r', 200, 0, 50, 50);
-    ZelTest::map($_) for $parent, $q1, $q;
+    ZelTest::op('map', $_) for $parent, $q1, $q;
     served();
     ZelTest::port_xmap($main);
     my @visible = map { $_->{path} } of_type('VisibilityNotify', served());

@@ -31,9 +31,9 @@ our @events;
 sub window {
     my ($path, $x, $y, $width, $height) = @_;
     my $w = ZelTest::create($main, $path);
-    ZelTest::move($w, $x, $y);
-    ZelTest::resize($w, $width, $height);
-    ZelTest::map($w);
+    ZelTest::op('move', $w, $x, $y);
+    ZelTest::op('resize', $w, $width, $height);
+    ZelTest::op('map', $w);
     return $w;
 }
 sub served { @events = (); ZelTest::do_events(); @events }
@@ -42,7 +42,7 @@ sub trail { map { "$name{$_->{type}} $_->{path}" } grep { $name{$_->{type}} } @_
 
 # A top-level at the screen's top-left corner, 300 x 200, with two
 # children side by side.
-ZelTest::resize($main, 300, 200);
+ZelTest::op('resize', $main, 300, 200);
 my $wa = window('.a', 0, 0, 100, 100);
 my $wb = window('.b', 100, 0, 100, 100);
 ZelTest::port_xmap($main);

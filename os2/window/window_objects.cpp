@@ -161,46 +161,50 @@ extern "C" Zel_Window *
 ZelOS2Owner(ZelOS2Drawable *drawPtr)
 {
     Zel_Window *winPtr = drawPtr->owner.winPtr;
-    if (winPtr == NULL || drawPtr->kind != ZEL_OS2_WINDOW) return winPtr;
+    if (drawPtr->kind != ZEL_OS2_WINDOW) return winPtr;
+    if ((drawPtr->state & (ZEL_OS2_BY_ID | ZEL_OS2_TOOLKIT_GONE)) == ZEL_OS2_BY_ID &&
+        zelOS2Display != NULL) {
+        return Zel_IdToWindow(zelOS2Display, (Window)drawPtr);
+    }
+    if (winPtr == NULL) return NULL;
     if (drawPtr->state & ZEL_OS2_CREATING) return winPtr;
     return ZelOS2IsLive(winPtr, (Window)drawPtr) ? winPtr : NULL;
 }
 
 /*
- * ZelOS2WindowHeight --
+ * ZelOS2WindowHeight, ZelOS2WindowWidth --
  *
- *	The height every y flip in the port uses: a pixmap's bitmap
- *	dimension, or a window's platform height less the decoration of the
- *	frame when the window is a frame on the desktop.
+ *	The height every y flip in the port uses (and the width): a pixmap's
+ *	bitmap dimension, or a window's platform size less the decoration of
+ *	the frame when the window is a frame on the desktop.
  */
-extern "C" int
-ZelOS2WindowHeight(ZelOS2Drawable *drawPtr)
+static int
+extent(ZelOS2Drawable *drawPtr, bool vertical)
 {
     if (drawPtr->kind == ZEL_OS2_PIXMAP) {
         SIZEL size = {0, 0};
         GpiQueryBitmapDimension((HBITMAP)drawPtr->handle, &size);
-        return (int)size.cy;
+        return (int)(vertical ? size.cy : size.cx);
     }
     HWND hwnd = (HWND)drawPtr->handle;
-    if (hwnd == zelOS2.desktop) return (int)zelOS2.screenHeight;
-    LONG height = rectHeight(hwnd);
-    if (isDesktopChild(hwnd)) height -= decoration(ZelOS2Owner(drawPtr), true);
-    return (int)height;
+    if (hwnd == zelOS2.desktop) {
+        return (int)(vertical ? zelOS2.screenHeight : zelOS2.screenWidth);
+    }
+    LONG size = vertical ? rectHeight(hwnd) : rectWidth(hwnd);
+    if (isDesktopChild(hwnd)) size -= decoration(ZelOS2Owner(drawPtr), vertical);
+    return (int)size;
+}
+
+extern "C" int
+ZelOS2WindowHeight(ZelOS2Drawable *drawPtr)
+{
+    return extent(drawPtr, true);
 }
 
 extern "C" int
 ZelOS2WindowWidth(ZelOS2Drawable *drawPtr)
 {
-    if (drawPtr->kind == ZEL_OS2_PIXMAP) {
-        SIZEL size = {0, 0};
-        GpiQueryBitmapDimension((HBITMAP)drawPtr->handle, &size);
-        return (int)size.cx;
-    }
-    HWND hwnd = (HWND)drawPtr->handle;
-    if (hwnd == zelOS2.desktop) return (int)zelOS2.screenWidth;
-    LONG width = rectWidth(hwnd);
-    if (isDesktopChild(hwnd)) width -= decoration(ZelOS2Owner(drawPtr), false);
-    return (int)width;
+    return extent(drawPtr, false);
 }
 
 /*
@@ -241,6 +245,43 @@ ZelMakeWindow(Zel_Window *winPtr, Window parent)
 }
 
 /*
+ * XCreateWindow --
+ *
+ *	A window that no window record asked for (an input-only window a
+ *	widget makes for itself): hidden like every window of the port until
+ *	mapped.  The record that the caller gives its id becomes its owner.
+ */
+extern "C" Window
+XCreateWindow(Display *display, Window parent, int x, int y, unsigned int width,
+              unsigned int height, unsigned int borderWidth, int depth,
+              unsigned int windowClass, Visual *visual, unsigned long mask,
+              XSetWindowAttributes *attributes)
+{
+    display->request++;
+    ZelOS2Drawable *drawPtr = (ZelOS2Drawable *)calloc(1, sizeof(ZelOS2Drawable));
+    if (drawPtr == NULL) return None;
+    drawPtr->kind = ZEL_OS2_WINDOW;
+    drawPtr->state = ZEL_OS2_BY_ID | ZEL_OS2_CREATING;
+
+    ZelOS2Drawable *parentPtr = ZelOS2DrawableOf(parent);
+    HWND parentHwnd = parentPtr ? (HWND)parentPtr->handle : HWND_DESKTOP;
+    LONG parentH = parentPtr ? ZelOS2WindowHeight(parentPtr) : zelOS2.screenHeight;
+    HWND hwnd = WinCreateWindow(parentHwnd, "ZelChild", "",
+                                parentPtr ? kChildStyle : kTopLevelStyle, x,
+                                parentH - (y + (LONG)height), width, height, NULLHANDLE,
+                                HWND_TOP, kChildId, drawPtr, NULL);
+    if (hwnd == NULLHANDLE) {
+        free(drawPtr);
+        return None;
+    }
+    drawPtr->state &= ~ZEL_OS2_CREATING;
+    if ((mask & CWCursor) && attributes != NULL) {
+        XDefineCursor(display, (Window)drawPtr, attributes->cursor);
+    }
+    return (Window)drawPtr;
+}
+
+/*
  * XDestroyWindow --
  *
  *	The toolkit lets go of the window.  Its record is freed by whichever
@@ -252,7 +293,7 @@ XDestroyWindow(Display *display, Window w)
 {
     display->request++;
     ZelOS2Drawable *drawPtr = ZelOS2DrawableOf(w);
-    Zel_Window *winPtr = drawPtr->owner.winPtr;
+    Zel_Window *winPtr = ZelOS2Owner(drawPtr);
     bool withParent = winPtr != NULL && (winPtr->flags & ZEL_DESTROYED_WITH_PARENT);
     if (winPtr != NULL) ZelOS2WindowGone(winPtr);
     drawPtr->owner.winPtr = NULL;

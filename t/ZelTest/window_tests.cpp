@@ -261,6 +261,7 @@ ZELTEST_XS(info)
     store(aTHX_ hv, "refs", w->mainRec ? w->mainRec->windowRefs : 0);
     store(aTHX_ hv, "strict_motif", Zel_StrictMotif(w));
     store(aTHX_ hv, "request", (IV)w->display->request);
+    (void)hv_stores(hv, "display", newSVpv(w->displayRec->name, 0));
     ST(0) = sv_2mortal(newRV_noinc((SV *)hv));
     XSRETURN(1);
 }
@@ -278,56 +279,8 @@ ZELTEST_XS(children)
     PUTBACK;
 }
 
-/* ZelTest::watch(win, mask): records the window's events that match in
- * @ZelTest::events.  ZelTest::unwatch(win, mask) stops it. */
-ZELTEST_XS(watch)
-{
-    dXSARGS;
-    if (items != 2) croak("Usage: ZelTest::watch(win, mask)");
-    Zel_Window *w = windowArg(aTHX_ ST(0));
-    Zel_CreateEventHandler(w, (unsigned long)SvUV(ST(1)), recordEvent, w);
-    XSRETURN_EMPTY;
-}
-
-ZELTEST_XS(unwatch)
-{
-    dXSARGS;
-    if (items != 2) croak("Usage: ZelTest::unwatch(win, mask)");
-    Zel_Window *w = windowArg(aTHX_ ST(0));
-    Zel_DeleteEventHandler(w, (unsigned long)SvUV(ST(1)), recordEvent, w);
-    XSRETURN_EMPTY;
-}
-
-/* ZelTest::destroy_on(win, mask): a handler that records the event and
- * destroys its window. */
-ZELTEST_XS(destroy_on)
-{
-    dXSARGS;
-    if (items != 2) croak("Usage: ZelTest::destroy_on(win, mask)");
-    Zel_Window *w = windowArg(aTHX_ ST(0));
-    Zel_CreateEventHandler(w, (unsigned long)SvUV(ST(1)), destroyOnEvent, w);
-    XSRETURN_EMPTY;
-}
-
-/* ZelTest::queue(win, type, field => value ..., ?position?) and
- * ZelTest::dispatch(win, type, field => value ...): an event for the
- * window, queued (at the tail unless a field "position" says) or
- * dispatched at once. */
-ZELTEST_XS(queue)
-{
-    dXSARGS;
-    if (items < 2) croak("Usage: ZelTest::queue(win, type, field => value ...)");
-    XEvent event;
-    int position = MOX_QUEUE_TAIL;
-    if (items % 2 == 1 && strcmp(SvPV_nolen(ST(items - 1)), "head") == 0) {
-        position = MOX_QUEUE_HEAD;
-        items--;
-    }
-    buildEvent(aTHX_ &event, &ST(0), items);
-    Zel_QueueWindowEvent(&event, position);
-    XSRETURN_EMPTY;
-}
-
+/* ZelTest::dispatch(win, type, field => value ...): an event for the
+ * window, dispatched at once. */
 ZELTEST_XS(dispatch)
 {
     dXSARGS;
@@ -350,23 +303,6 @@ ZELTEST_XS(do_events)
     XSRETURN_IV(steps);
 }
 
-ZELTEST_XS(destroy)
-{
-    dXSARGS;
-    if (items != 1) croak("Usage: ZelTest::destroy(win)");
-    Zel_DestroyWindow(windowArg(aTHX_ ST(0)));
-    XSRETURN_EMPTY;
-}
-
-/* ZelTest::destroy_after(win, ms): a timer that destroys the window. */
-ZELTEST_XS(destroy_after)
-{
-    dXSARGS;
-    if (items != 2) croak("Usage: ZelTest::destroy_after(win, ms)");
-    Mox_CreateTimerHandler((int)SvIV(ST(1)), destroyLater, windowArg(aTHX_ ST(0)));
-    XSRETURN_EMPTY;
-}
-
 ZELTEST_XS(num_main_windows)
 {
     dXSARGS;
@@ -382,54 +318,58 @@ ZELTEST_XS(main_loop)
     XSRETURN_EMPTY;
 }
 
-/* Window operations: ZelTest::map(win), unmap, make_exist,
- * move(win, x, y), resize(win, w, h), border(win, width). */
-ZELTEST_XS(map)
-{
-    dXSARGS;
-    if (items != 1) croak("Usage: ZelTest::map(win)");
-    Zel_MapWindow(windowArg(aTHX_ ST(0)));
-    XSRETURN_EMPTY;
-}
+namespace {
 
-ZELTEST_XS(unmap)
-{
-    dXSARGS;
-    if (items != 1) croak("Usage: ZelTest::unmap(win)");
-    Zel_UnmapWindow(windowArg(aTHX_ ST(0)));
-    XSRETURN_EMPTY;
-}
+/* The operations of ZelTest::op on one window and some integers. */
+const struct WindowOp {
+    const char *name;
+    int ints;
+    void (*call)(Zel_Window *w, const IV *n);
+} windowOps[] = {
+    {"map", 0, [](Zel_Window *w, const IV *) { Zel_MapWindow(w); }},
+    {"unmap", 0, [](Zel_Window *w, const IV *) { Zel_UnmapWindow(w); }},
+    {"make_exist", 0, [](Zel_Window *w, const IV *) { Zel_MakeWindowExist(w); }},
+    {"destroy", 0, [](Zel_Window *w, const IV *) { Zel_DestroyWindow(w); }},
+    {"move", 2, [](Zel_Window *w, const IV *n) { Zel_MoveWindow(w, (int)n[0], (int)n[1]); }},
+    {"resize", 2,
+     [](Zel_Window *w, const IV *n) { Zel_ResizeWindow(w, (int)n[0], (int)n[1]); }},
+    {"border", 1, [](Zel_Window *w, const IV *n) { Zel_SetWindowBorderWidth(w, (int)n[0]); }},
+    /* Records the window's events that match the mask in @ZelTest::events. */
+    {"watch", 1,
+     [](Zel_Window *w, const IV *n) {
+         Zel_CreateEventHandler(w, (unsigned long)n[0], recordEvent, w);
+     }},
+    /* Records the event, then destroys the window. */
+    {"destroy_on", 1,
+     [](Zel_Window *w, const IV *n) {
+         Zel_CreateEventHandler(w, (unsigned long)n[0], destroyOnEvent, w);
+     }},
+    /* A timer of n milliseconds that destroys the window. */
+    {"destroy_after", 1,
+     [](Zel_Window *w, const IV *n) { Mox_CreateTimerHandler((int)n[0], destroyLater, w); }},
+};
 
-ZELTEST_XS(make_exist)
-{
-    dXSARGS;
-    if (items != 1) croak("Usage: ZelTest::make_exist(win)");
-    Zel_MakeWindowExist(windowArg(aTHX_ ST(0)));
-    XSRETURN_EMPTY;
-}
+} // namespace
 
-ZELTEST_XS(move)
+/* ZelTest::op(name, win, integers...): one of the operations above. */
+ZELTEST_XS(op)
 {
     dXSARGS;
-    if (items != 3) croak("Usage: ZelTest::move(win, x, y)");
-    Zel_MoveWindow(windowArg(aTHX_ ST(0)), (int)SvIV(ST(1)), (int)SvIV(ST(2)));
-    XSRETURN_EMPTY;
-}
-
-ZELTEST_XS(resize)
-{
-    dXSARGS;
-    if (items != 3) croak("Usage: ZelTest::resize(win, width, height)");
-    Zel_ResizeWindow(windowArg(aTHX_ ST(0)), (int)SvIV(ST(1)), (int)SvIV(ST(2)));
-    XSRETURN_EMPTY;
-}
-
-ZELTEST_XS(border)
-{
-    dXSARGS;
-    if (items != 2) croak("Usage: ZelTest::border(win, width)");
-    Zel_SetWindowBorderWidth(windowArg(aTHX_ ST(0)), (int)SvIV(ST(1)));
-    XSRETURN_EMPTY;
+    if (items < 2) croak("Usage: ZelTest::op(name, win, ...)");
+    const char *name = SvPV_nolen(ST(0));
+    for (const WindowOp &op : windowOps) {
+        if (strcmp(op.name, name) != 0) {
+            continue;
+        }
+        if (items != 2 + op.ints) croak("ZelTest::op %s takes %d integers", name, op.ints);
+        IV n[2] = {0, 0};
+        for (int i = 0; i < op.ints; i++) {
+            n[i] = SvIV(ST(2 + i));
+        }
+        op.call(windowArg(aTHX_ ST(1)), n);
+        XSRETURN_EMPTY;
+    }
+    croak("ZelTest::op: no operation %s", name);
 }
 
 /* ZelTest::intern_atom(win, name), ZelTest::atom_name(win, atom). */

@@ -97,7 +97,12 @@ class VisualTest : public PortTest, public testing::WithParamInterface<VisualCas
     void Configure() override
     {
         const VisualCase &c = GetParam();
-        SetTestDevice(c.bitCount, c.paletteManager, c.highestIndex);
+        PMTESTDEVICE device;
+        PmTestQueryDevice(&device);
+        device.lBitCount = c.bitCount;
+        device.fPaletteManager = c.paletteManager;
+        device.lHighestColorIndex = c.highestIndex;
+        ASSERT_TRUE(PmTestSetDevice(&device));
     }
 };
 
@@ -148,6 +153,21 @@ TEST_F(DisplayTest, VisualInfoMatchesTheTemplateByMask)
     EXPECT_EQ(count, -1) << "the count is not written";
     EXPECT_NE(XGetVisualInfo(display, VisualNoMask, &templ, &count), nullptr)
         << "an empty mask compares nothing";
+}
+
+TEST_F(DisplayTest, UnloadingAModuleNeverInitialisedSaysSo)
+{
+    int initialised = zelOS2.initialised;
+    zelOS2.initialised = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ZelOS2DllInitTerm(NULLHANDLE, 1), 1u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "error: Open32 DLL Term called before Init.\n"
+              "       Is it called from PM program?\n");
+    zelOS2.initialised = initialised;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ZelOS2DllInitTerm(NULLHANDLE, 1), 1u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "after an initialisation";
 }
 
 TEST_F(DisplayTest, BellBeepsByPercent)

@@ -58,15 +58,15 @@ TEST_F(PixmapTest, APixmapTakesColormapAndWindowFromWhatItIsMadeFor)
 
 TEST_F(PixmapTest, FreeingAPixmapReleasesAllItHolds)
 {
-    LONG spaces = TestPSCount(), bitmaps = TestBitmapCount();
+    ULONG spaces = PmTestCountPresentationSpaces(), bitmaps = PmTestCountBitmaps();
     Pixmap pixmap = Zel_GetPixmap(display, top->windowId, 30, 20, 24);
     ASSERT_NE(pixmap, None);
-    EXPECT_EQ(TestPSCount(), spaces + 1);
-    EXPECT_EQ(TestBitmapCount(), bitmaps + 1);
+    EXPECT_EQ(PmTestCountPresentationSpaces(), spaces + 1);
+    EXPECT_EQ(PmTestCountBitmaps(), bitmaps + 1);
     unsigned long request = display->request;
     Zel_FreePixmap(display, pixmap);
-    EXPECT_EQ(TestPSCount(), spaces);
-    EXPECT_EQ(TestBitmapCount(), bitmaps);
+    EXPECT_EQ(PmTestCountPresentationSpaces(), spaces);
+    EXPECT_EQ(PmTestCountBitmaps(), bitmaps);
     Zel_FreePixmap(display, None);
     EXPECT_EQ(display->request, request + 2) << "each call counts, a null one too";
 }

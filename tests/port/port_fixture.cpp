@@ -23,7 +23,6 @@ PortTest::SetUp()
     static bool perlMade = runInPerlEval(nothing, NULL).error.empty();
     ASSERT_TRUE(perlMade);
     PmTestReset();
-    ResetTestGraphics();
     Configure();
     // The first test loads the module as the loader would; the others
     // start it again on the reset stand-in.

@@ -11,22 +11,12 @@
 #include <vector>
 
 #include "os2/zelos2.h"
-#include "pm/pmtest.h"
+#include "pm/pmtest_gfx.h"
 
 // The core's own steps that the fixture makes its records with.
 extern "C" ZelDisplay *ZelNewDisplayRecord(Display *display, const char *name, int length);
 extern "C" Zel_Window *ZelAllocWindow(ZelDisplay *dispPtr, int screenNum, Zel_Window *parent);
 
-// The display device that DevQueryCaps describes (device.cpp), set before
-// the platform starts.
-void SetTestDevice(LONG bitCount, BOOL paletteManager, LONG highestIndex);
-// Frees every graphics object the stand-in holds (device.cpp).
-void ResetTestGraphics();
-// A pixel of a window, row counted from its top (device.cpp).
-LONG TestWindowPixel(HWND hwnd, LONG x, LONG row);
-// Live presentation spaces and bitmaps (device.cpp).
-LONG TestPSCount();
-LONG TestBitmapCount();
 
 class PortTest : public testing::Test {
   protected:

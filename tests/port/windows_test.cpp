@@ -179,8 +179,8 @@ TEST_F(WindowsTest, ClearFillsTheBackground)
     Zel_Window *top = MappedWindow(NULL, 0, 0, 40, 30);
     top->attributes.background_pixel = 0x123456;
     XClearWindow(display, top->windowId);
-    EXPECT_EQ(TestWindowPixel(Hwnd(top), 0, 0), 0x123456);
-    EXPECT_EQ(TestWindowPixel(Hwnd(top), 39, 29), 0x123456);
+    EXPECT_EQ(PmTestGfxWindowPixel(Hwnd(top), 0, 0), 0x123456);
+    EXPECT_EQ(PmTestGfxWindowPixel(Hwnd(top), 39, 29), 0x123456);
 }
 
 // Destruction in every order; each must free the record exactly once
@@ -232,6 +232,128 @@ TEST_F(WindowsTest, APlatformWindowDestroyedFirstLeavesTheRecordToTheToolkit)
     EXPECT_EQ(drawPtr->owner.winPtr, child) << "still the toolkit's";
     XDestroyWindow(display, child->windowId); // frees it
     EXPECT_EQ(ZelOS2LookupWindow(childHwnd), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowsTest, LowerAndReparent)
+{
+    Zel_Window *top = MappedWindow(NULL, 0, 0, 100, 100);
+    Zel_Window *a = MakeWindow(top, 0, 0, 10, 10);
+    Zel_Window *b = MakeWindow(top, 0, 0, 10, 10);
+    XLowerWindow(display, b->windowId);
+    EXPECT_EQ(Query(a).ulZOrder, 0u);
+    EXPECT_EQ(Query(b).ulZOrder, 1u);
+
+    XReparentWindow(display, b->windowId, None, 30, 40);
+    PMTESTWINDOW info = Query(b);
+    EXPECT_EQ(info.hwndParent, WinQueryDesktopWindow(zelOS2.hab, NULLHANDLE));
+    EXPECT_EQ(info.xTop, 30);
+    EXPECT_EQ(info.yTop, 40);
+}
+
+// A top-level's frame, made and subclassed as the window manager does.
+class FrameTest : public PortTest {
+  protected:
+    Zel_Window *top = NULL;
+    ZelOS2Drawable *wrapper = NULL;
+    HWND frame = NULLHANDLE;
+
+    void SetUp() override
+    {
+        PortTest::SetUp();
+        top = MakeWindow(NULL, 0, 0, 200, 100);
+        FRAMECDATA data = {sizeof(FRAMECDATA), 0x183B, NULLHANDLE, 0};
+        frame = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "frame", WS_VISIBLE, 10, 300, 220, 140,
+                                NULLHANDLE, HWND_TOP, 1, &data, NULL);
+        ASSERT_NE(frame, NULLHANDLE);
+        wrapper = (ZelOS2Drawable *)calloc(1, sizeof(ZelOS2Drawable));
+        wrapper->kind = ZEL_OS2_FRAME;
+        wrapper->owner.winPtr = top;
+        zelOS2OldFrameProc = WinSubclassWindow(frame, ZelOS2FrameProc);
+        CREATESTRUCT create = {};
+        WinSendMsg(frame, WM_CREATE, wrapper, &create);
+        Drain();
+        Forget();
+    }
+};
+
+TEST_F(FrameTest, TheFrameEntersTheWindowTable)
+{
+    EXPECT_EQ(ZelOS2LookupWindow(frame), wrapper);
+    EXPECT_EQ((HWND)wrapper->handle, frame);
+    EXPECT_EQ(WinQueryWindowPtr(frame, 0), wrapper);
+}
+
+TEST_F(FrameTest, KeysAtTheFrameAreTheTopLevels)
+{
+    WinSetFocus(HWND_DESKTOP, frame);
+    Drain();
+    Forget();
+    PmTestKey('k', 0, KC_CHAR, 1);
+    Drain();
+    ASSERT_EQ(Types(), (std::vector<int>{KeyPress}));
+    EXPECT_EQ(events[0].xkey.window, top->windowId);
+}
+
+TEST_F(FrameTest, UserMovesStayOnTheScreen)
+{
+    ASSERT_TRUE(PmTestUserMove(frame, 50, 60));
+    PMTESTWINDOW info;
+    ASSERT_TRUE(PmTestQueryWindow(frame, &info));
+    EXPECT_EQ(info.xTop, 50);
+    EXPECT_EQ(info.yTop, 60);
+    ASSERT_TRUE(PmTestUserMove(frame, 5000, 60));
+    ASSERT_TRUE(PmTestQueryWindow(frame, &info));
+    EXPECT_EQ(info.xTop, 1024 - 220) << "the boundary is the screen";
+}
+
+TEST_F(FrameTest, AFrameLetGoIsFreedWithItsPlatformWindow)
+{
+    wrapper->owner.winPtr = NULL; // as the window manager does when the top-level dies
+    wrapper->state |= ZEL_OS2_TOOLKIT_GONE;
+    WinDestroyWindow(frame);
+    EXPECT_EQ(ZelOS2LookupWindow(frame), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowsTest, AWindowMadeByIdServesTheRecordThatHoldsTheId)
+{
+    Zel_Window *top = MappedWindow(NULL, 0, 0, 100, 100);
+    Window id = XCreateWindow(display, top->windowId, 10, 20, 30, 40, 0, 0, InputOnly, NULL,
+                              0, NULL);
+    ASSERT_NE(id, None);
+    HWND hwnd = (HWND)ZelOS2DrawableOf(id)->handle;
+    PMTESTWINDOW info;
+    ASSERT_TRUE(PmTestQueryWindow(hwnd, &info));
+    EXPECT_EQ(info.hwndParent, Hwnd(top));
+    EXPECT_EQ(info.swp.y, 100 - 20 - 40);
+    EXPECT_FALSE(info.fVisible);
+
+    // As the input-only widget does: its record takes the id.
+    Zel_Window *winPtr = ZelAllocWindow(dispPtr, 0, top);
+    winPtr->windowId = id;
+    int isNew;
+    Mox_SetHashValue(Mox_CreateHashEntry(&dispPtr->windowTable, (char *)id, &isNew), winPtr);
+    XMapWindow(display, id);
+    EXPECT_TRUE(winPtr->flags & ZEL_MAPPED);
+    PmTestMovePointer(15, 25);
+    PmTestMovePointer(16, 25);
+    Forget();
+    PmTestPress(1);
+    PmTestRelease(1);
+    Drain();
+    ASSERT_EQ(Events(ButtonPress).size(), 1u);
+    EXPECT_EQ(Events(ButtonPress)[0].xbutton.window, id);
+
+    Mox_DeleteHashEntry(Mox_FindHashEntry(&dispPtr->windowTable, (char *)id));
+    XDestroyWindow(display, id);
+    EXPECT_FALSE(WinIsWindow(zelOS2.hab, hwnd));
 }
 
 } // namespace
