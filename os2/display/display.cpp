@@ -156,6 +156,7 @@ ZelOS2BuildDisplay(const char *name)
 extern "C" Display *
 XOpenDisplay(const char *name)
 {
+    ZelOS2RegisterClasses();
     ZelOS2PointerReset();
     if (zelOS2Display != NULL) {
         const char *given = name ? name : "";
