@@ -52,7 +52,7 @@ subtest 'screen numbers' => sub {
     }
     my $app = ZelTest::new_app('screen', "$display.0");
     is(ZelTest::info($app)->{display}, $display, 'screen 0 of the same display');
-    ZelTest::destroy($app);
+    ZelTest::op(destroy => $app);
     is(ZelTest::num_main_windows(), 1, 'refused applications left no main window');
 };
 
@@ -66,7 +66,7 @@ subtest 'strict Motif follows its setting' => sub {
     is(ZelTest::info($app)->{strict_motif}, 1, 'linked at creation');
     $$setting = 0;
     is(ZelTest::info($app)->{strict_motif}, 0, 'and follows the scalar');
-    ZelTest::destroy($app);
+    ZelTest::op(destroy => $app);
     is(ZelTest::num_main_windows(), 1, 'a destroyed main window is no longer counted');
 };
 
@@ -85,20 +85,20 @@ subtest 'paths' => sub {
     eval { ZelTest::create($main, 'a') };
     like($@, qr/^bad window path name "a"/, 'path without a dot refused');
     is_deeply([ZelTest::children($main)], ['.a'], 'refusals leave no children behind');
-    ZelTest::destroy($wa);
+    ZelTest::op(destroy => $wa);
 };
 
 subtest 'moved before it exists: one ConfigureNotify when made' => sub {
     my $w = ZelTest::create($main, '.moved');
-    ZelTest::watch($w, $StructureNotifyMask);
+    ZelTest::op(watch => $w, $StructureNotifyMask);
     @events = ();
-    ZelTest::move($w, 10, 20);
+    ZelTest::op(move => $w, 10, 20);
     my $info = ZelTest::info($w);
     is($info->{id}, 0, 'no platform window yet');
     ok($info->{flags} & $flag{owes_configure}, 'a ConfigureNotify is owed');
     is(scalar @events, 0, 'nobody told yet');
 
-    ZelTest::make_exist($w);
+    ZelTest::op(make_exist => $w);
     ZelTest::do_events();
     my @configure = grep { $_->{type} == $type{ConfigureNotify} } @events;
     is(scalar @configure, 1, 'exactly one ConfigureNotify');
@@ -110,19 +110,19 @@ subtest 'moved before it exists: one ConfigureNotify when made' => sub {
     ok(!($info->{flags} & $flag{owes_configure}), 'nothing owed');
 
     @events = ();
-    ZelTest::move($w, 11, 21);
+    ZelTest::op(move => $w, 11, 21);
     is(scalar(grep { $_->{type} == $type{ConfigureNotify} } @events), 1,
        'a move after it exists is told at once');
-    ZelTest::destroy($w);
+    ZelTest::op(destroy => $w);
 };
 
 subtest 'destruction' => sub {
     my $top = ZelTest::create($main, '.t');
     my @w = map { ZelTest::create($main, $_) } qw(.t.a .t.a.x .t.b);
-    ZelTest::watch($_, $StructureNotifyMask) for $top, @w;
+    ZelTest::op(watch => $_, $StructureNotifyMask) for $top, @w;
     my $refs = ZelTest::info($main)->{refs};
     @events = ();
-    ZelTest::destroy($top);
+    ZelTest::op(destroy => $top);
     my @destroyed = grep { $_->{type} == $type{DestroyNotify} } @events;
     is_deeply(paths_of(@destroyed), [qw(.t.a.x .t.a .t.b .t)], 'children first, in order');
     ok(!($destroyed[-1]{flags} & $flag{with_parent}), 'the window asked for is not flagged');
@@ -139,23 +139,23 @@ subtest 'destruction' => sub {
     my $t2 = ZelTest::create($main, '.t2');
     my @below = map { ZelTest::create($main, $_) } qw(.t2.a .t2.a.x);
     my $own = ZelTest::create($main, '.t2.top', '');
-    ZelTest::make_exist($_) for $t2, @below, $own;
+    ZelTest::op(make_exist => $_) for $t2, @below, $own;
     my $request = ZelTest::info($main)->{request};
-    ZelTest::destroy($t2);
+    ZelTest::op(destroy => $t2);
     is(ZelTest::info($main)->{request} - $request, 2, 'two platform destructions');
 
     my $again = ZelTest::create($main, '.again');
-    ZelTest::destroy_on($again, $StructureNotifyMask);
+    ZelTest::op(destroy_on => $again, $StructureNotifyMask);
     @events = ();
-    ZelTest::destroy($again);
+    ZelTest::op(destroy => $again);
     is(scalar @events, 1, 'destroying again from its own DestroyNotify is harmless');
 };
 
 subtest 'destroying the target inside a handler skips what follows' => sub {
     my $w = ZelTest::create($main, '.victim');
-    ZelTest::make_exist($w);
-    ZelTest::destroy_on($w, $ButtonPressMask);
-    ZelTest::watch($w, $ButtonPressMask);
+    ZelTest::op(make_exist => $w);
+    ZelTest::op(destroy_on => $w, $ButtonPressMask);
+    ZelTest::op(watch => $w, $ButtonPressMask);
     @events = ();
     ZelTest::dispatch($w, $type{ButtonPress}, button => 1);
     is(scalar @events, 1, 'only the destroying handler ran');
@@ -177,8 +177,8 @@ subtest 'atoms' => sub {
 subtest 'the main loop ends with the last main window' => sub {
     my $other = ZelTest::new_app('other');
     is(ZelTest::num_main_windows(), 2, 'two main windows');
-    ZelTest::destroy_after($other, 10);
-    ZelTest::destroy_after($main, 20);
+    ZelTest::op(destroy_after => $other, 10);
+    ZelTest::op(destroy_after => $main, 20);
     ZelTest::main_loop();
     is(ZelTest::num_main_windows(), 0, 'the loop returned once none was left');
 };

@@ -25,26 +25,26 @@ my $p = ZelTest::create($main, '.p');
 my $m1 = ZelTest::create($main, '.p.m1');
 my $m2 = ZelTest::create($main, '.p.m1.m2');
 my $slave = ZelTest::create($main, '.p.s');
-ZelTest::move($m1, 10, 20);
-ZelTest::border($m1, 1);
-ZelTest::move($m2, 3, 4);
-ZelTest::border($m2, 2);
-ZelTest::map($_) for $p, $m1, $m2;
+ZelTest::op(move => $m1, 10, 20);
+ZelTest::op(border => $m1, 1);
+ZelTest::op(move => $m2, 3, 4);
+ZelTest::op(border => $m2, 2);
+ZelTest::op(map => $_) for $p, $m1, $m2;
 
 ZelTest::maintain($slave, $m2, 5, 6, 30, 40);
 is_deeply(place($slave), [5 + 3 + 2 + 10 + 1, 6 + 4 + 2 + 20 + 1, 30, 40],
           'placed at the summed offsets, with the size asked for');
 ok(is_mapped($slave), 'mapped while the whole chain is');
 
-ZelTest::unmap($m1);
+ZelTest::op(unmap => $m1);
 ZelTest::do_events();
 ok(!is_mapped($slave), 'unmapped while a window of the chain is');
-ZelTest::map($m1);
+ZelTest::op(map => $m1);
 ZelTest::do_events();
 ok(is_mapped($slave), 'mapped again with it');
 
-ZelTest::resize($slave, 7, 8);
-ZelTest::move($m1, 100, 200);
+ZelTest::op(resize => $slave, 7, 8);
+ZelTest::op(move => $m1, 100, 200);
 ZelTest::do_events();
 is_deeply(place($slave), [5 + 3 + 2 + 100 + 1, 6 + 4 + 2 + 200 + 1, 7, 8],
           'follows the chain at idle time without touching the size');
@@ -53,19 +53,19 @@ ZelTest::maintain($slave, $m2, 0, 0, 30, 40);
 is_deeply(place($slave), [3 + 2 + 100 + 1, 4 + 2 + 200 + 1, 30, 40],
           'maintaining again updates the place and size');
 
-ZelTest::destroy($m2);
+ZelTest::op(destroy => $m2);
 ZelTest::do_events();
 ok(!is_mapped($slave), 'the master going unmaps the slave');
-ZelTest::move($m1, 1, 1);
-ZelTest::map($slave);
+ZelTest::op(move => $m1, 1, 1);
+ZelTest::op(map => $slave);
 ZelTest::do_events();
 is_deeply(place($slave), [3 + 2 + 100 + 1, 4 + 2 + 200 + 1, 30, 40],
           'and nothing keeps it in place any more');
 
 my $never = ZelTest::create($main, '.never');
-ZelTest::map($never);
+ZelTest::op(map => $never);
 ZelTest::unmaintain($never, $m1);
 ok(!is_mapped($never), 'unmaintaining a slave never maintained still unmaps it');
 
-ZelTest::destroy($main);
+ZelTest::op(destroy => $main);
 done_testing();

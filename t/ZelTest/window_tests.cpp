@@ -320,47 +320,57 @@ ZELTEST_XS(main_loop)
 
 namespace {
 
-/* The arguments of a window operation: the window, then ints integers. */
-Zel_Window *
-windowOpArgs(pTHX_ const char *name, int ints, int items, SV **args, IV *n)
-{
-    if (items != 1 + ints) {
-        croak("Usage: ZelTest::%s(win%s)", name, ints == 0 ? "" : ints == 1 ? ", n" : ", n, m");
-    }
-    for (int i = 0; i < ints; i++) {
-        n[i] = SvIV(args[1 + i]);
-    }
-    return windowArg(aTHX_ args[0]);
-}
+/* The operations of ZelTest::op on one window and some integers. */
+const struct WindowOp {
+    const char *name;
+    int ints;
+    void (*call)(Zel_Window *w, const IV *n);
+} windowOps[] = {
+    {"map", 0, [](Zel_Window *w, const IV *) { Zel_MapWindow(w); }},
+    {"unmap", 0, [](Zel_Window *w, const IV *) { Zel_UnmapWindow(w); }},
+    {"make_exist", 0, [](Zel_Window *w, const IV *) { Zel_MakeWindowExist(w); }},
+    {"destroy", 0, [](Zel_Window *w, const IV *) { Zel_DestroyWindow(w); }},
+    {"move", 2, [](Zel_Window *w, const IV *n) { Zel_MoveWindow(w, (int)n[0], (int)n[1]); }},
+    {"resize", 2,
+     [](Zel_Window *w, const IV *n) { Zel_ResizeWindow(w, (int)n[0], (int)n[1]); }},
+    {"border", 1, [](Zel_Window *w, const IV *n) { Zel_SetWindowBorderWidth(w, (int)n[0]); }},
+    /* Records the window's events that match the mask in @ZelTest::events. */
+    {"watch", 1,
+     [](Zel_Window *w, const IV *n) {
+         Zel_CreateEventHandler(w, (unsigned long)n[0], recordEvent, w);
+     }},
+    /* Records the event, then destroys the window. */
+    {"destroy_on", 1,
+     [](Zel_Window *w, const IV *n) {
+         Zel_CreateEventHandler(w, (unsigned long)n[0], destroyOnEvent, w);
+     }},
+    /* A timer of n milliseconds that destroys the window. */
+    {"destroy_after", 1,
+     [](Zel_Window *w, const IV *n) { Mox_CreateTimerHandler((int)n[0], destroyLater, w); }},
+};
 
 } // namespace
 
-/* ZelTest::<name>(win, integers...): one call on a window. */
-#define ZELTEST_WINDOW_OP(name, ints, call)                               \
-    ZELTEST_XS(name)                                                      \
-    {                                                                     \
-        dXSARGS;                                                          \
-        IV n[2] = {0, 0};                                                 \
-        Zel_Window *w = windowOpArgs(aTHX_ #name, ints, items, &ST(0), n); \
-        (void)n;                                                          \
-        call;                                                             \
-        XSRETURN_EMPTY;                                                   \
+/* ZelTest::op(name, win, integers...): one of the operations above. */
+ZELTEST_XS(op)
+{
+    dXSARGS;
+    if (items < 2) croak("Usage: ZelTest::op(name, win, ...)");
+    const char *name = SvPV_nolen(ST(0));
+    for (const WindowOp &op : windowOps) {
+        if (strcmp(op.name, name) != 0) {
+            continue;
+        }
+        if (items != 2 + op.ints) croak("ZelTest::op %s takes %d integers", name, op.ints);
+        IV n[2] = {0, 0};
+        for (int i = 0; i < op.ints; i++) {
+            n[i] = SvIV(ST(2 + i));
+        }
+        op.call(windowArg(aTHX_ ST(1)), n);
+        XSRETURN_EMPTY;
     }
-
-ZELTEST_WINDOW_OP(map, 0, Zel_MapWindow(w))
-ZELTEST_WINDOW_OP(unmap, 0, Zel_UnmapWindow(w))
-ZELTEST_WINDOW_OP(make_exist, 0, Zel_MakeWindowExist(w))
-ZELTEST_WINDOW_OP(destroy, 0, Zel_DestroyWindow(w))
-ZELTEST_WINDOW_OP(move, 2, Zel_MoveWindow(w, (int)n[0], (int)n[1]))
-ZELTEST_WINDOW_OP(resize, 2, Zel_ResizeWindow(w, (int)n[0], (int)n[1]))
-ZELTEST_WINDOW_OP(border, 1, Zel_SetWindowBorderWidth(w, (int)n[0]))
-/* Records the window's events that match the mask in @ZelTest::events. */
-ZELTEST_WINDOW_OP(watch, 1, Zel_CreateEventHandler(w, (unsigned long)n[0], recordEvent, w))
-/* Records the event, then destroys the window. */
-ZELTEST_WINDOW_OP(destroy_on, 1,
-                  Zel_CreateEventHandler(w, (unsigned long)n[0], destroyOnEvent, w))
-/* A timer of n milliseconds that destroys the window. */
-ZELTEST_WINDOW_OP(destroy_after, 1, Mox_CreateTimerHandler((int)n[0], destroyLater, w))
+    croak("ZelTest::op: no operation %s", name);
+}
 
 /* ZelTest::intern_atom(win, name), ZelTest::atom_name(win, atom). */
 ZELTEST_XS(intern_atom)
