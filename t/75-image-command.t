@@ -1,7 +1,7 @@
 # The image command reached from Perl: images are created by their type
 # under a given or generated name, and the type's objects are blessed by
 # the Perl side; their methods reach the command with the object standing
-# for its name.  The application is the test module's platform-less one.
+# for its name.
 use strict;
 use warnings;
 use Test::More;
@@ -17,10 +17,10 @@ no warnings 'once';
 *ProbeImage::image = \&Zel::image;
 
 our @log;
-*log = \@ZelTest::image_log;
+*log = \@ZelTest::log;
 
 ZelTest::image_type_register('probe');
-my $main = ZelTest::bare_app('images');
+my $main = ZelTest::widget_object(ZelTest::new_app('images'));
 
 sub create {
     my $image = $main->image('create', @_);
@@ -114,9 +114,11 @@ subtest 'a failed create' => sub {
 };
 
 subtest 'the command needs an application' => sub {
-    my $app = ZelTest::bare_app('short-lived');
+    my $win = ZelTest::new_app('short-lived');
+    my $app = ZelTest::widget_object($win);
+    my $interp = ZelTest::interp_ref($app);    # a program's hold on the interpreter
     my $orphan = bless $app->image('create', 'probe', 'orphan'), 'ProbeImage';
-    ZelTest::bare_app_destroy($app);
+    ZelTest::op('destroy', $win);
     eval { $orphan->image('width') };
     like($@, qr/^application has been destroyed/, 'an image object outliving its main window');
 };

@@ -9,16 +9,15 @@ use Test::More;
 use FindBin;
 use lib "$FindBin::Bin/lib";
 use ZelTest;
-use ZelTestSupport qw(capture_stderr);
 
 no warnings 'once';
 *ZelTest::Widget::image = \&Zel::image;
 *ProbeImage::image = \&Zel::image;
 our @log;
-*log = \@ZelTest::image_log;
+*log = \@ZelTest::log;
 
 ZelTest::image_type_register('probe');
-my $main = ZelTest::bare_app('instances');
+my $main = ZelTest::widget_object(ZelTest::new_app('instances'));
 
 sub create { bless $main->image('create', @_), 'ProbeImage' }
 sub names { [sort map { ZelTest::image_object_name($_) } $main->image('names')] }
@@ -142,35 +141,19 @@ subtest 'deleting by name from a module' => sub {
     is_deeply(\@log, ['delete byname'], 'a missing name does nothing');
 };
 
-# The end of an application: the core's destruction of a real main window
-# where the merged state can make one, and the same step on the test
-# module's application.
-my @endings = (['the test module\'s application',
-                sub { my $app = ZelTest::bare_app($_[0]); ($app, sub { ZelTest::bare_app_destroy($app) }) }]);
-my ($real, undef, $stderr) = capture_stderr(sub { ZelTest::new_app('probe-real') });
-if ($real) {
-    ZelTest::destroy($real);
-    push @endings, ['a main window destroyed by the core',
-                    sub { my $win = ZelTest::new_app($_[0]);
-                          (ZelTest::widget_object($win), sub { ZelTest::destroy($win) }) }];
-} else {
-    diag("no main window to destroy: $stderr");
-}
-for my $ending (@endings) {
-    my ($what, $make) = @$ending;
-    subtest "the end of an application: $what" => sub {
-        my ($app, $end) = $make->('ending');
-        $app->image('create', 'probe', 'unused');
-        $app->image('create', 'probe', 'used');
-        my ($use, $n) = use_image('used', 'w', $app);
-        $end->();
-        is_deeply([sort @log], [sort 'delete unused', "free $n", 'changed w 0 0 10 10 10 10', 'delete used'],
-                  'every image is deleted');
-        is_deeply([ZelTest::image_size($use)], [10, 10], 'an image still used outlives the table');
-        @log = ();
-        ZelTest::image_free($use);
-        is_deeply(\@log, [], 'and goes with its last use');
-    };
-}
+subtest 'the end of an application' => sub {
+    my $win = ZelTest::new_app('ending');
+    my $app = ZelTest::widget_object($win);
+    $app->image('create', 'probe', 'unused');
+    $app->image('create', 'probe', 'used');
+    my ($use, $n) = use_image('used', 'w', $app);
+    ZelTest::op('destroy', $win);
+    is_deeply([sort @log], [sort 'delete unused', "free $n", 'changed w 0 0 10 10 10 10', 'delete used'],
+              'destroying its main window deletes every image');
+    is_deeply([ZelTest::image_size($use)], [10, 10], 'an image still used outlives the table');
+    @log = ();
+    ZelTest::image_free($use);
+    is_deeply(\@log, [], 'and goes with its last use');
+};
 
 done_testing();

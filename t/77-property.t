@@ -8,14 +8,12 @@ use Test::More;
 use FindBin;
 use lib "$FindBin::Bin/lib";
 use ZelTest;
-use ZelTestSupport qw(capture_stderr);
 
 no warnings 'once';
 *ZelTest::Widget::property = \&Zel::property;
 
-my $main = ZelTest::bare_app('properties');
-my $id = sprintf('0x%x', ZelTest::bare_app_id($main));
-my $root = '0x100';    # the made-up screen's root window
+my $win = ZelTest::new_app('properties');
+my $main = ZelTest::widget_object($win);
 
 sub error_of {
     my @words = @_;
@@ -55,11 +53,24 @@ subtest 'an xid is decimal or root' => sub {
     is(error_of('get', 'WM_NAME', '0x10'), "Bad number '0x10'", 'no hexadecimal');
 };
 
+subtest 'get and exists find no property' => sub {
+    is($main->property('exists', 'ZEL_TEST_PROPERTY'), 0, 'exists answers 0');
+    my $id = sprintf('0x%x', ZelTest::info($win)->{id});
+    isnt($id, '0x0', 'the window was made to exist');
+    is(error_of('get', 'ZEL_TEST_PROPERTY'), "Property ZEL_TEST_PROPERTY does not exist on $id",
+       'get: the window id in full');
+    my $root = sprintf('0x%x', ZelTest::root_id($win));
+    is(error_of('g', 'STRING', 'root'), "Property STRING does not exist on $root", 'on the root');
+    is(error_of('get', 'WM_NAME', '81985529216486895'),
+       'Property WM_NAME does not exist on 0x123456789abcdef', 'on a window given by a wide id');
+};
+
 subtest 'list, set and delete keep nothing' => sub {
     is_deeply([$main->property('list')], [], 'no properties');
     is_deeply([$main->property('l', 'root')], [], 'not on the root either');
     is_deeply([$main->property('list', 'a', 'b')], [], 'more words than an xid: an empty answer');
-    is_deeply([$main->property('set', 'WM_NAME', 'STRING', 8, 'abc')], [], 'set text');
+    is_deeply([$main->property('set', 'ZEL_TEST_PROPERTY', 'STRING', 8, 'abc')], [], 'set text');
+    is($main->property('exists', 'ZEL_TEST_PROPERTY'), 0, 'which is not kept');
     is_deeply([$main->property('set', 'WM_NAME', 'INTEGER', 16, [1, 2, 70000])], [], 'set 16-bit items');
     is_deeply([$main->property('set', 'WM_NAME', 'ATOM', 32, ['PRIMARY', 'STRING'], 'root')], [],
               'set atoms on the root');
@@ -71,41 +82,5 @@ subtest 'set refuses values it cannot convert' => sub {
     is(error_of('set', 'WM_NAME', 'INTEGER', 16, [1, 'x']), "'x' isn't numeric", 'an item that is no integer');
     is(error_of('set', 'WM_NAME', 'INTEGER', 7, [5]), 'No type for format 7', 'a format of no item size');
 };
-
-# get and exists ask the platform, whose answers may still be stand-ins.
-my (undef, undef, $stderr) = capture_stderr(sub { $main->property('exists', 'WM_NAME') });
-SKIP: {
-    skip "the platform answers no property reads yet: $stderr", 1
-        if $stderr =~ /is not implemented yet/;
-
-    subtest 'get and exists find no property' => sub {
-        is($main->property('exists', 'WM_NAME'), 0, 'exists answers 0');
-        is(error_of('get', 'WM_NAME'), "Property WM_NAME does not exist on $id",
-           'get: the window id in full');
-        is(error_of('g', 'STRING', 'root'), "Property STRING does not exist on $root", 'on the root');
-        is(error_of('get', 'WM_NAME', '81985529216486895'),
-           'Property WM_NAME does not exist on 0x123456789abcdef', 'on a window given by a wide id');
-        $main->property('set', 'WM_NAME', 'STRING', 8, 'abc');
-        is($main->property('exists', 'WM_NAME'), 0, 'nothing was kept by set');
-    };
-}
-
-# On a main window of the platform, made to exist by the command itself.
-my ($win, undef, $why) = capture_stderr(sub { ZelTest::new_app('property-real') });
-SKIP: {
-    skip "no main window: $why", 1 unless $win;
-
-    subtest 'a platform window keeps nothing either' => sub {
-        my $widget = ZelTest::widget_object($win);
-        is($widget->property('exists', 'ZEL_TEST_PROPERTY'), 0, 'exists answers 0');
-        my $platform_id = sprintf('0x%x', ZelTest::info($win)->{id});
-        isnt($platform_id, '0x0', 'the window was made to exist');
-        $widget->property('set', 'ZEL_TEST_PROPERTY', 'STRING', 8, 'kept?');
-        eval { $widget->property('get', 'ZEL_TEST_PROPERTY') };
-        is($@ =~ s/ at \S+ line \d+\.\n\z//r,
-           "Property ZEL_TEST_PROPERTY does not exist on $platform_id", 'get after set finds none');
-        ZelTest::destroy($win);
-    };
-}
 
 done_testing();

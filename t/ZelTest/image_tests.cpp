@@ -4,19 +4,17 @@
  *	Entries for the image manager and the property command, seen from a
  *	module's side:
  *
- *	- an application without a platform: a main window "." over a
- *	  display record the test makes up, with its widget object blessed
- *	  into ZelTest::Widget, so that Zel::image and Zel::property can be
- *	  called on it;
+ *	- widget objects of windows, blessed into ZelTest::Widget, so that
+ *	  Zel::image and Zel::property can be called on them;
  *	- the image type "probe" (registered under any name asked for),
- *	  whose procedures log what they are asked to @ZelTest::image_log;
+ *	  whose procedures log what they are asked to @ZelTest::log;
  *	- the widget's side of an image: instances got, sized, drawn and
  *	  freed, each logging the changes it is told of.
  *
  *	Windows and instances travel to Perl as the integer address of their
  *	record.
  */
-#include "zeltest.h"
+#include "test_args.h"
 
 #include <stdarg.h>
 #include <stdio.h>
@@ -41,82 +39,7 @@ logLine(const char *format, ...)
     va_start(ap, format);
     sv_vcatpvf(line, format, &ap);
     va_end(ap);
-    av_push(get_av("ZelTest::image_log", GV_ADD), line);
-}
-
-/* Raises the interpreter's result as a Perl exception. */
-void
-croakResult(pTHX_ Mox_Interp *interp)
-{
-    SV *message = sv_2mortal(newSVpv(Mox_GetResult(interp), 0));
-    Mox_ResetResult(interp);
-    croak_sv(message);
-}
-
-/*
- * The application.  Its records stay allocated after it is destroyed:
- * instances keep the display, as they would the platform's.
- */
-struct FakeApp {
-    Display display;
-    Screen screen;
-    ZelDisplay displayRec;
-    Zel_Window window;
-    ZelMainInfo main;
-};
-
-int
-fakeWidgetCmd(ClientData, Mox_Interp *, int, Arg *)
-{
-    return 0;
-}
-
-/* The interpreter names its main window in its '~' magic. */
-void
-setInterpMainWindow(pTHX_ Mox_Interp *interp, Zel_Window *winPtr)
-{
-    sv_unmagic((SV *)interp, PERL_MAGIC_ext);
-    if (winPtr != NULL) {
-        SV *address = newSViv(PTR2IV(winPtr));
-        sv_magic((SV *)interp, address, PERL_MAGIC_ext, NULL, 0);
-        SvREFCNT_dec(address);
-        SvRMAGICAL_off((SV *)interp);
-    }
-}
-
-FakeApp *
-newFakeApp(pTHX_ const char *name)
-{
-    FakeApp *app = (FakeApp *)safecalloc(1, sizeof(FakeApp));
-    Zel_Window *winPtr = &app->window;
-    ZelMainInfo *mainPtr = &app->main;
-    Mox_HashEntry *entry;
-    int isNew;
-
-    app->screen.display = &app->display;
-    app->screen.root = 0x100;
-    app->display.nscreens = 1;
-    app->display.screens = &app->screen;
-    app->displayRec.display = &app->display;
-
-    winPtr->display = &app->display;
-    winPtr->displayRec = &app->displayRec;
-    winPtr->windowId = (Window)winPtr;
-    winPtr->mainRec = mainPtr;
-    winPtr->name = Zel_GetUid(name);
-    winPtr->flags = ZEL_TOP_LEVEL;
-
-    mainPtr->windowRefs = 1;
-    mainPtr->mainWindow = winPtr;
-    mainPtr->interp = Mox_CreateInterp();
-    Mox_InitHashTable(&mainPtr->pathTable, MOX_STRING_KEYS);
-    Mox_InitHashTable(&mainPtr->images, MOX_STRING_KEYS);
-    entry = Mox_CreateHashEntry(&mainPtr->pathTable, ".", &isNew);
-    Mox_SetHashValue(entry, winPtr);
-    winPtr->path = Mox_GetHashKey(&mainPtr->pathTable, entry);
-
-    setInterpMainWindow(aTHX_ mainPtr->interp, winPtr);
-    return app;
+    zelTestLog(aTHX_ line);
 }
 
 /* As a widget does: its object is deleted with its window. */
@@ -130,19 +53,11 @@ deleteWidgetObject(ClientData clientData, XEvent *eventPtr)
     }
 }
 
-/* The widget object of a window, blessed into ZelTest::Widget. */
-SV *
-widgetObject(pTHX_ Zel_Window *winPtr)
+/* Widget objects answer nothing; they stand for their window. */
+int
+widgetObjectCmd(ClientData, Mox_Interp *, int, Arg *)
 {
-    Mox_Interp *interp = winPtr->mainRec->interp;
-    Lang_CmdInfo *info =
-        Lang_CreateWidget(interp, winPtr, fakeWidgetCmd, NULL, NULL);
-    SV *widget = sv_2mortal(newSVsv(WidgetRefByName(interp, winPtr->path)));
-
-    Zel_CreateEventHandler(winPtr, StructureNotifyMask, deleteWidgetObject,
-                           info);
-    sv_bless(widget, gv_stashpvs("ZelTest::Widget", GV_ADD));
-    return widget;
+    return 0;
 }
 
 /*
@@ -317,43 +232,22 @@ useArg(pTHX_ SV *value)
 
 } // namespace
 
-/* ZelTest::bare_app(name): the widget object of "." of a new application. */
-ZELTEST_XS(bare_app)
-{
-    dXSARGS;
-    if (items != 1) croak("Usage: ZelTest::bare_app(name)");
-    FakeApp *app = newFakeApp(aTHX_ SvPV_nolen(ST(0)));
-
-    ST(0) = widgetObject(aTHX_ &app->window);
-    XSRETURN(1);
-}
-
-/* ZelTest::widget_object(win): the widget object of a window of a real
- * application (given as the address of its record). */
+/* ZelTest::widget_object(win): the widget object of a window (given as the
+ * address of its record), blessed into ZelTest::Widget. */
 ZELTEST_XS(widget_object)
 {
     dXSARGS;
     if (items != 1) croak("Usage: ZelTest::widget_object(win)");
     Zel_Window *winPtr = INT2PTR(Zel_Window *, SvIV(ST(0)));
-
     if (winPtr == NULL || winPtr->mainRec == NULL) croak("no window");
-    ST(0) = widgetObject(aTHX_ winPtr);
+    Mox_Interp *interp = winPtr->mainRec->interp;
+    Lang_CmdInfo *info = Lang_CreateWidget(interp, winPtr, widgetObjectCmd, NULL, NULL);
+    SV *widget = sv_2mortal(newSVsv(WidgetRefByName(interp, winPtr->path)));
+
+    Zel_CreateEventHandler(winPtr, StructureNotifyMask, deleteWidgetObject, info);
+    sv_bless(widget, gv_stashpvs("ZelTest::Widget", GV_ADD));
+    ST(0) = widget;
     XSRETURN(1);
-}
-
-/* ZelTest::bare_app_destroy(widget): what the core does when the
- * application's main record goes; its window leaves the interpreter. */
-ZELTEST_XS(bare_app_destroy)
-{
-    dXSARGS;
-    if (items != 1) croak("Usage: ZelTest::bare_app_destroy(widget)");
-    Zel_Window *winPtr = SvToWindow(ST(0));
-    ZelMainInfo *mainPtr = winPtr->mainRec;
-
-    ZelDeleteAllImages(mainPtr);
-    setInterpMainWindow(aTHX_ mainPtr->interp, NULL);
-    winPtr->mainRec = NULL;
-    XSRETURN_EMPTY;
 }
 
 /* ZelTest::image_type_register(name): registers the probe type under the
@@ -388,7 +282,7 @@ ZELTEST_XS(image_get)
     use->image = Zel_GetImage(interp, winPtr, SvPV_nolen(ST(1)), useChanged, use);
     if (use->image == NULL) {
         safefree(use);
-        croakResult(aTHX_ interp);
+        croak_sv(sv_2mortal(newSVpv(Mox_GetResult(interp), 0)));
     }
     ST(0) = sv_2mortal(newSViv(PTR2IV(use)));
     XSRETURN(1);
@@ -450,12 +344,23 @@ ZELTEST_XS(image_object_name)
     XSRETURN(1);
 }
 
-/* ZelTest::bare_app_id(widget): the platform id of the application's main
- * window, which is the address of its record. */
-ZELTEST_XS(bare_app_id)
+/* ZelTest::interp_ref(widget): a reference to the widget's interpreter,
+ * such as a Perl program may keep. */
+ZELTEST_XS(interp_ref)
 {
     dXSARGS;
-    if (items != 1) croak("Usage: ZelTest::bare_app_id(widget)");
-    ST(0) = sv_2mortal(newSVuv((UV)SvToWindow(ST(0))->windowId));
+    if (items != 1) croak("Usage: ZelTest::interp_ref(widget)");
+    ST(0) = sv_2mortal(newRV_inc((SV *)SvToWindow(ST(0))->mainRec->interp));
+    XSRETURN(1);
+}
+
+/* ZelTest::root_id(win): the root window of the window's screen. */
+ZELTEST_XS(root_id)
+{
+    dXSARGS;
+    if (items != 1) croak("Usage: ZelTest::root_id(win)");
+    Zel_Window *winPtr = INT2PTR(Zel_Window *, SvIV(ST(0)));
+
+    ST(0) = sv_2mortal(newSVuv((UV)winPtr->display->screens[winPtr->screen].root));
     XSRETURN(1);
 }
