@@ -296,9 +296,11 @@ ZELTEST_XS(image_size)
     int width, height;
 
     Zel_SizeOfImage(useArg(aTHX_ ST(0))->image, &width, &height);
-    ST(0) = sv_2mortal(newSViv(width));
-    ST(1) = sv_2mortal(newSViv(height));
-    XSRETURN(2);
+    SP -= items;
+    EXTEND(SP, 2);
+    mPUSHi(width);
+    mPUSHi(height);
+    PUTBACK;
 }
 
 /* ZelTest::image_redraw(use, x, y, width, height, drawableX, drawableY). */
