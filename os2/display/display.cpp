@@ -187,6 +187,7 @@ ZelPlatformInit(Mox_Interp *interp)
         const char *dir = LangLibraryDir();
         if (dir != NULL) Mox_SetVar(interp, library, dir, ZEL_OS2_GLOBAL_ONLY);
     }
+    LangFreeVar(library);
     return 0;
 }
 

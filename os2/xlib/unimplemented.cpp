@@ -62,9 +62,13 @@ XSendEvent(Display *display, Window w, int propagate, long mask, XEvent *event)
     return 0;
 }
 
+/* No other host can reach the display: access control is on and lets
+ * none in. */
 extern "C" XHostAddress *
 XListHosts(Display *display, int *count, int *enabled)
 {
+    *count = 0;
+    *enabled = True;
     return NULL;
 }
 

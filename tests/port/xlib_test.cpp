@@ -68,6 +68,8 @@ TEST_F(XlibTest, NoOtherProgramAnswers)
     EXPECT_EQ(XSetErrorHandler(NULL), nullptr);
     int hosts = 5, enabled = 6;
     EXPECT_EQ(XListHosts(display, &hosts, &enabled), nullptr);
+    EXPECT_EQ(hosts, 0) << "the caller reads both";
+    EXPECT_EQ(enabled, True);
     EXPECT_EQ(XGContextFromGC(display->screens[0].default_gc), 0u);
 }
 
