@@ -368,16 +368,3 @@ extern "C" void
 ZelXrmImport(const char *className)
 {
 }
-
-extern "C" int
-ZelSelCvtToX(char *string, long *buffer, Atom type, Zel_Window *winPtr,
-             int maxBytes)
-{
-    Mox_Panic("Not implemented: ZelSelCvtToX");
-}
-
-extern "C" char *
-ZelSelCvtFromX(long *propPtr, int numValues, Atom type, Zel_Window *winPtr)
-{
-    Mox_Panic("Not implemented: ZelSelCvtFromX");
-}

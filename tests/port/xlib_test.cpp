@@ -99,28 +99,4 @@ TEST_F(XlibTest, ChangeGCCopiesTheMaskedValues)
     EXPECT_EQ(gc.dashes, 9);
 }
 
-void
-convertToX(void *)
-{
-    long buffer[4];
-    char text[] = "x";
-    ZelSelCvtToX(text, buffer, XA_INTEGER, NULL, sizeof(buffer));
-}
-
-void
-convertFromX(void *)
-{
-    long items[1] = {1};
-    ZelSelCvtFromX(items, 1, XA_INTEGER, NULL);
-}
-
-TEST_F(XlibTest, SelectionConversionsOtherThanTextPanic)
-{
-    EvalOutcome to = runInPerlEval(convertToX, NULL);
-    EXPECT_NE(to.error.find("Mox_Panic"), std::string::npos);
-    EXPECT_EQ(to.errorOutput, "Not implemented: ZelSelCvtToX\n");
-    EvalOutcome from = runInPerlEval(convertFromX, NULL);
-    EXPECT_EQ(from.errorOutput, "Not implemented: ZelSelCvtFromX\n");
-}
-
 } // namespace
