@@ -555,6 +555,11 @@ struct XGCValues {
     char dashes;
 };
 
+/* A GC is nothing but its values, which the core and the modules read and
+ * write in place: there is no server-side object behind it. */
+struct _XGC : XGCValues {
+};
+
 struct XSetWindowAttributes {
     Pixmap background_pixmap;
     unsigned long background_pixel;
