@@ -262,7 +262,8 @@ DeleteSendCommand(ClientData clientData, Mox_Interp *interp)
     Mox_EventuallyFree(clientData, FreeRegistration);
 }
 
-/* A new registration of the application of winPtr, with its command. */
+/* A new registration of the application of winPtr, which goes with its
+ * interpreter or, for its name, with its main window. */
 static ZelRegisteredInterp *
 NewRegistration(Zel_Window *winPtr)
 {
