@@ -82,12 +82,33 @@ subtest 'focus follows the platform and the focus command' => sub {
               'FocusIn down to it, markers consumed');
 };
 
+subtest 'keys go to the focus window of the application' => sub {
+    my $KeyPressMask = 0x1;
+    # Watching again with the same handler only changes its mask.
+    ZelTest::op(watch => $_, $FocusChangeMask | $KeyPressMask) for $main, $f;
+    @events = ();
+    ZelTest::dispatch($main, 2, x => 5, y => 6);
+    @events = grep { $_->{type} == 2 } @events;
+    is_deeply([map { $_->{path} } @events], ['.f'], 'redirected to the focus window');
+    is($events[0]{window}, ZelTest::info($f)->{id}, 'which is now the event window');
+
+    my $other = ZelTest::new_app('keys');
+    my $o = ZelTest::create($other, '.o');
+    ZelTest::op(make_exist => $o);
+    ZelTest::op(watch => $o, $KeyPressMask);
+    @events = ();
+    ZelTest::dispatch($o, 2);
+    is(scalar @events, 0, 'dropped while another application has the focus');
+    ZelTest::op(destroy => $other);
+};
+
 subtest 'destroying the focus window hands the focus to its top-level' => sub {
     Zel::focus(widget($fg), '-force');
     ZelTest::do_events();
     is(focus_now(), '.f.g', 'focus on .f.g');
     @events = ();
     ZelTest::op(destroy => $fg);
+    delete $widget{$fg};  # its address may come back for a new window
     ZelTest::do_events();
     is(focus_now(), '.', 'the top-level has it');
     my @in = grep { $_->{type} == $type{FocusIn} } @events;
@@ -132,6 +153,7 @@ subtest 'another application has grab' => sub {
     like($@, qr/^grab failed: another application has grab/, 'refused');
     Zel::grab(widget($e), 'release');
     ZelTest::op(destroy => $other);
+    delete $widget{$o};
 };
 
 subtest 'pointer events under a grab' => sub {

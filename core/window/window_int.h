@@ -48,7 +48,8 @@ ZelTopLevelOf(Zel_Window *winPtr)
     return winPtr;
 }
 
-/* Perl has not been told yet how to deliver client messages. */
+/* Client messages reach Perl through the binding layer's event objects,
+ * which may not be part of the build: a weak reference, checked first. */
 extern "C" void LangClientMessage(Mox_Interp *interp, Zel_Window *winPtr,
                                   XEvent *eventPtr) __attribute__((weak));
 

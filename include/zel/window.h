@@ -7,9 +7,6 @@
  *	the geometry-manager type.  Fields keep their order; every field has
  *	its natural size on the machine (pointers, ids and serials are
  *	pointer-sized).
- *
- *	Include after zel/types.h and zel/xlib.h (zel/api.h or zel/module.h
- *	bring both).
  */
 #ifndef ZEL_WINDOW_H
 #define ZEL_WINDOW_H

@@ -27,6 +27,23 @@ const LONG kQueueSize = 64;
 
 bool classesRegistered;
 
+/* The classes, once per process.  Window words hold one pointer: the
+ * drawable.  The name of a class that failed, or null. */
+const char *
+registerClasses(void)
+{
+    if (classesRegistered) return NULL;
+    if (!WinRegisterClass(zelOS2.hab, "ZelTopLevel", ZelOS2TopLevelProc, CS_SIZEREDRAW,
+                          sizeof(void *))) {
+        return "ZelTopLevel";
+    }
+    if (!WinRegisterClass(zelOS2.hab, "ZelChild", ZelOS2ChildProc, 0, sizeof(void *))) {
+        return "ZelChild";
+    }
+    classesRegistered = true;
+    return NULL;
+}
+
 void
 readSystemValues(void)
 {
@@ -122,20 +139,18 @@ ZelOS2StopPM(void)
     zelOS2.hmq = zelOS2.hab = NULLHANDLE;
 }
 
-/* Once per process.  Window words hold one pointer: the drawable. */
+/*
+ * ZelOS2RegisterClasses --
+ *
+ *	A class the platform refuses is a panic.  The module's load only
+ *	tries: a panic cannot unwind the loader, so a refusal there is
+ *	reported when the display is opened.
+ */
 extern "C" void
 ZelOS2RegisterClasses(void)
 {
-    if (classesRegistered) return;
-    if (!WinRegisterClass(zelOS2.hab, "ZelTopLevel", ZelOS2TopLevelProc,
-                          CS_SIZEREDRAW, sizeof(void *))) {
-        Mox_Panic("Unable to register ZelTopLevel class");
-    }
-    if (!WinRegisterClass(zelOS2.hab, "ZelChild", ZelOS2ChildProc, 0,
-                          sizeof(void *))) {
-        Mox_Panic("Unable to register ZelChild class");
-    }
-    classesRegistered = true;
+    const char *failed = registerClasses();
+    if (failed != NULL) Mox_Panic("Unable to register %s class", failed);
 }
 
 /*
@@ -153,7 +168,7 @@ ZelOS2Restart(void)
     classesRegistered = false;
     zelOS2.memPS = zelOS2.memDC = zelOS2.screenBitmap = NULLHANDLE;
     ZelOS2StartPM();
-    ZelOS2RegisterClasses();
+    registerClasses();
     ZelOS2PointerReset();
     if (zelOS2Display != NULL) {
         ZelOS2DrawableOf(zelOS2Display->screens[0].root)->handle = zelOS2.desktop;
@@ -188,7 +203,7 @@ ZelOS2DllInitTerm(HMODULE module, unsigned long flag)
         moxWaitForEventHook = ZelOS2WaitForEvent;
         zelOS2.initialised = 1;
         ZelOS2StartPM();
-        ZelOS2RegisterClasses();
+        registerClasses();
         return 1;
     }
     if (flag == kUnload && !zelOS2.initialised) {

@@ -27,6 +27,7 @@ drawSolid(HPS ps, GC gc, PPOINTL pts, int count, int kind)
     LONG pattern = GpiQueryPattern(ps), color = GpiQueryColor(ps);
     GpiSetColor(ps, (LONG)gc->foreground);
     GpiSetPattern(ps, PATSYM_SOLID);
+    GpiSetMix(ps, ZelOS2GCMix(gc));
     drawFigure(ps, gc, pts, count, kind);
     GpiSetColor(ps, color);
     GpiSetPattern(ps, pattern);

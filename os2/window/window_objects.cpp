@@ -172,40 +172,39 @@ ZelOS2Owner(ZelOS2Drawable *drawPtr)
 }
 
 /*
- * ZelOS2WindowHeight --
+ * ZelOS2WindowHeight, ZelOS2WindowWidth --
  *
- *	The height every y flip in the port uses: a pixmap's bitmap
- *	dimension, or a window's platform height less the decoration of the
- *	frame when the window is a frame on the desktop.
+ *	The height every y flip in the port uses (and the width): a pixmap's
+ *	bitmap dimension, or a window's platform size less the decoration of
+ *	the frame when the window is a frame on the desktop.
  */
-extern "C" int
-ZelOS2WindowHeight(ZelOS2Drawable *drawPtr)
+static int
+extent(ZelOS2Drawable *drawPtr, bool vertical)
 {
     if (drawPtr->kind == ZEL_OS2_PIXMAP) {
         SIZEL size = {0, 0};
         GpiQueryBitmapDimension((HBITMAP)drawPtr->handle, &size);
-        return (int)size.cy;
+        return (int)(vertical ? size.cy : size.cx);
     }
     HWND hwnd = (HWND)drawPtr->handle;
-    if (hwnd == zelOS2.desktop) return (int)zelOS2.screenHeight;
-    LONG height = rectHeight(hwnd);
-    if (isDesktopChild(hwnd)) height -= decoration(ZelOS2Owner(drawPtr), true);
-    return (int)height;
+    if (hwnd == zelOS2.desktop) {
+        return (int)(vertical ? zelOS2.screenHeight : zelOS2.screenWidth);
+    }
+    LONG size = vertical ? rectHeight(hwnd) : rectWidth(hwnd);
+    if (isDesktopChild(hwnd)) size -= decoration(ZelOS2Owner(drawPtr), vertical);
+    return (int)size;
+}
+
+extern "C" int
+ZelOS2WindowHeight(ZelOS2Drawable *drawPtr)
+{
+    return extent(drawPtr, true);
 }
 
 extern "C" int
 ZelOS2WindowWidth(ZelOS2Drawable *drawPtr)
 {
-    if (drawPtr->kind == ZEL_OS2_PIXMAP) {
-        SIZEL size = {0, 0};
-        GpiQueryBitmapDimension((HBITMAP)drawPtr->handle, &size);
-        return (int)size.cx;
-    }
-    HWND hwnd = (HWND)drawPtr->handle;
-    if (hwnd == zelOS2.desktop) return (int)zelOS2.screenWidth;
-    LONG width = rectWidth(hwnd);
-    if (isDesktopChild(hwnd)) width -= decoration(ZelOS2Owner(drawPtr), false);
-    return (int)width;
+    return extent(drawPtr, false);
 }
 
 /*

@@ -6,6 +6,8 @@
 
 #include <stdlib.h>
 
+#include "../hash/embedded_perl.h"
+
 #include <string>
 
 namespace {
@@ -71,7 +73,8 @@ TEST_F(DisplayTest, RecordsTheCoreReads)
     EXPECT_EQ((HWND)root->handle, WinQueryDesktopWindow(zelOS2.hab, NULLHANDLE));
     EXPECT_EQ(root->owner.winPtr, nullptr);
 
-    // A GC with the X11 defaults, whatever makes it.
+    EXPECT_NE(s->cmap, None) << "the default colormap";
+    // A GC with the X11 defaults.
     ASSERT_NE(s->default_gc, nullptr);
     XGCValues *gc = (XGCValues *)s->default_gc;
     EXPECT_EQ(gc->function, GXcopy);
@@ -153,6 +156,28 @@ TEST_F(DisplayTest, VisualInfoMatchesTheTemplateByMask)
     EXPECT_EQ(count, -1) << "the count is not written";
     EXPECT_NE(XGetVisualInfo(display, VisualNoMask, &templ, &count), nullptr)
         << "an empty mask compares nothing";
+}
+
+class RefusedClassTest : public PortTest {
+  protected:
+    void Configure() override { PmTestSetFailure(PMFAIL_CLASS_REGISTRATION, TRUE); }
+};
+
+void
+openDisplay(void *)
+{
+    XOpenDisplay("PM:0");
+}
+
+TEST_F(RefusedClassTest, PanicsWhenTheDisplayIsOpened)
+{
+    // The load went on: a panic cannot unwind the loader.
+    EvalOutcome outcome = runInPerlEval(openDisplay, NULL);
+    EXPECT_NE(outcome.error.find("Mox_Panic"), std::string::npos);
+    EXPECT_EQ(outcome.errorOutput, "Unable to register ZelTopLevel class\n");
+    PmTestSetFailure(PMFAIL_CLASS_REGISTRATION, FALSE);
+    ZelOS2RegisterClasses();
+    EXPECT_EQ(XOpenDisplay("PM:0"), display) << "and works once the platform takes them";
 }
 
 TEST_F(DisplayTest, UnloadingAModuleNeverInitialisedSaysSo)

@@ -44,6 +44,7 @@ class CopyTest : public PortTest {
     }
 };
 
+const std::vector<std::pair<LONG, char>> kBits = {{0, '.'}, {1, '#'}};
 const std::vector<std::pair<LONG, char>> kColors = {
     {(LONG)kPaper, '.'}, {(LONG)kRed, 'R'}, {(LONG)kBlue, 'B'}, {(LONG)kGreen, 'G'}};
 
@@ -174,14 +175,7 @@ TEST_F(CopyTest, BitmapFromDataInXbmOrder)
     const char data[] = {0x01, 0x00, (char)0x80, 0x02};
     Pixmap bitmap = XCreateBitmapFromData(display, display->screens[0].root, data, 10, 2);
     ASSERT_NE(bitmap, None);
-    std::string rows;
-    for (int y = 0; y < 2; y++) {
-        for (int x = 0; x < 10; x++) {
-            rows += Pixel(bitmap, x, y) ? '#' : '.';
-        }
-        rows += '\n';
-    }
-    EXPECT_EQ(rows, "#.........\n.......#.#\n");
+    EXPECT_EQ(Picture(bitmap, kBits), "#.........\n.......#.#\n");
     Zel_FreePixmap(display, bitmap);
 }
 
@@ -374,14 +368,7 @@ TEST_F(BitmapFileTest, ReadsSizeHotSpotAndBits)
     EXPECT_EQ(height, 2u);
     EXPECT_EQ(hotX, 4);
     EXPECT_EQ(hotY, 1);
-    std::string rows;
-    for (int y = 0; y < 2; y++) {
-        for (int x = 0; x < 9; x++) {
-            rows += Pixel(bitmap, x, y) ? '#' : '.';
-        }
-        rows += '\n';
-    }
-    EXPECT_EQ(rows, "#.......#\n.......#.\n");
+    EXPECT_EQ(Picture(bitmap, kBits), "#.......#\n.......#.\n");
     Zel_FreePixmap(display, bitmap);
 }
 

@@ -43,15 +43,6 @@ class PaletteTest : public ResourcesTest {
         return entry != NULL ? (intptr_t)Mox_GetHashValue(entry) : 0;
     }
 
-    XColor *ByValue(unsigned short r, unsigned short g, unsigned short b)
-    {
-        XColor want = {};
-        want.red = r;
-        want.green = g;
-        want.blue = b;
-        return Zel_GetColorByValue(win, &want);
-    }
-
     /* Allocates distinct colours until the colormap has no room; they are
      * held in `held`. */
     void FillColormap(std::vector<XColor *> *held)
