@@ -9,6 +9,8 @@ use warnings;
 use Test::More;
 use FindBin;
 use File::Temp ();
+use lib "$FindBin::Bin/lib";
+use ZelTestSupport qw(capture_stderr);
 
 my $program = "$FindBin::Bin/../build/tests/send/send_test";
 plan skip_all => "the unit tests are not built: $program" unless -x $program;
@@ -16,11 +18,15 @@ plan skip_all => 'valgrind is not installed'
     unless system('valgrind --version >/dev/null 2>&1') == 0;
 
 my $report = File::Temp->new;
-open(my $from, '-|', 'valgrind', '-q', '--error-exitcode=99', '--errors-for-leak-kinds=none',
-    '--log-file=' . $report->filename, $program) or die "valgrind: $!";
-my $output = do { local $/; <$from> };
-close $from;
-is($?, 0, 'the send unit tests pass under valgrind') or diag $output;
+my $output;
+my ($status, undef, $stderr) = capture_stderr(sub {
+    open(my $from, '-|', 'valgrind', '-q', '--error-exitcode=99', '--errors-for-leak-kinds=none',
+        '--log-file=' . $report->filename, $program) or die "valgrind: $!";
+    $output = do { local $/; <$from> };
+    close $from;
+    return $?;
+});
+is($status, 0, 'the send unit tests pass under valgrind') or diag $output, $stderr;
 my $log = do { local $/; open my $fh, '<', $report->filename or die; <$fh> };
 is($log, '', 'valgrind reports nothing');
 
