@@ -123,4 +123,15 @@ subtest 'the command needs an application' => sub {
     like($@, qr/^application has been destroyed/, 'an image object outliving its main window');
 };
 
+subtest 'an image object outliving its interpreter' => sub {
+    my $win = ZelTest::new_app('gone');
+    my $orphan = bless ZelTest::widget_object($win)->image('create', 'probe', 'lost'), 'ProbeImage';
+    ZelTest::op('destroy', $win);
+    eval { $orphan->image('width') };
+    like($@, qr/^Usage \$widget->image\(\.\.\.\)/,
+         'its methods fail cleanly once nothing holds the interpreter');
+    my $other = bless $main->image('create', 'probe', 'lost'), 'ProbeImage';
+    is(name_of($other), 'lost', 'another application may reuse the name');
+};
+
 done_testing();

@@ -262,7 +262,8 @@ DeleteSendCommand(ClientData clientData, Mox_Interp *interp)
     Mox_EventuallyFree(clientData, FreeRegistration);
 }
 
-/* A new registration of the application of winPtr, with its command. */
+/* A new registration of the application of winPtr, which goes with its
+ * interpreter or, for its name, with its main window. */
 static ZelRegisteredInterp *
 NewRegistration(Zel_Window *winPtr)
 {
@@ -311,6 +312,27 @@ NameIsFree(ZelNameRegistry *regPtr, const char *candidate)
 }
 
 /*
+ * ZelSendChooseName --
+ *
+ *	Puts into namePtr the first free name of name, name " #2", name
+ *	" #3" and so on.
+ */
+extern "C" void
+ZelSendChooseName(ZelNameRegistry *regPtr, const char *name, Mox_DString *namePtr)
+{
+    Mox_DStringSetLength(namePtr, 0);
+    Mox_DStringAppend(namePtr, name, -1);
+    for (int i = 2; !NameIsFree(regPtr, Mox_DStringValue(namePtr)); i++) {
+        char suffix[32];
+
+        snprintf(suffix, sizeof(suffix), " #%d", i);
+        Mox_DStringSetLength(namePtr, 0);
+        Mox_DStringAppend(namePtr, name, -1);
+        Mox_DStringAppend(namePtr, suffix, -1);
+    }
+}
+
+/*
  * Zel_SetAppName --
  *
  *	Registers the application of winPtr under name, or under name
@@ -351,15 +373,7 @@ Zel_SetAppName(Zel_Window *winPtr, const char *name)
     }
 
     Mox_DStringInit(&candidate);
-    Mox_DStringAppend(&candidate, name, -1);
-    for (int i = 2; !NameIsFree(regPtr, Mox_DStringValue(&candidate)); i++) {
-        char suffix[32];
-
-        snprintf(suffix, sizeof(suffix), " #%d", i);
-        Mox_DStringSetLength(&candidate, 0);
-        Mox_DStringAppend(&candidate, name, -1);
-        Mox_DStringAppend(&candidate, suffix, -1);
-    }
+    ZelSendChooseName(regPtr, name, &candidate);
     ZelRegAddName(regPtr, Mox_DStringValue(&candidate), dispPtr->commWindow->windowId);
     ZelRegClose(regPtr);
     riPtr->name = strdup(Mox_DStringValue(&candidate));

@@ -10,6 +10,7 @@
  */
 #include "core/send/send_int.h"
 
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -207,6 +208,9 @@ SendRemote(Mox_Interp *interp, ZelDisplay *dispPtr, const char *name,
     }
 
     memset(&pending, 0, sizeof(pending));
+    if (zelSendSerial == INT_MAX) {
+        zelSendSerial = 0;      /* serials stay positive */
+    }
     pending.serial = ++zelSendSerial;
     pending.dispPtr = dispPtr;
     pending.target = name;

@@ -112,6 +112,8 @@ extern "C" int ZelSendValidateName(ZelDisplay *dispPtr, const char *name,
                                    Window commWindow, int oldOK);
 extern "C" ZelRegisteredInterp *ZelSendLocalApp(ZelDisplay *dispPtr,
                                                 const char *name);
+extern "C" void ZelSendChooseName(ZelNameRegistry *regPtr, const char *name,
+                                  Mox_DString *namePtr);
 extern "C" Mox_Interp *ZelSendHold(ZelRegisteredInterp *riPtr);
 extern "C" void ZelSendLetGo(ZelRegisteredInterp *riPtr, Mox_Interp *interp);
 

@@ -102,12 +102,7 @@ TEST_F(PaletteTest, AFullColormapGivesTheNearestCellAndRoomAgainAfterAFree)
     XColor *red = ByValue(0xFF00, 0, 0), *blue = ByValue(0, 0, 0xFF00);
     std::vector<XColor *> held;
     FillColormap(&held);
-    if (!CellsHaveColours()) {
-        for (XColor *c : held) Zel_FreeColor(c);
-        Zel_FreeColor(red);
-        Zel_FreeColor(blue);
-        GTEST_SKIP() << "the port's XQueryColors reports no colours of the cells";
-    }
+    ASSERT_TRUE(CellsHaveColours()) << "XQueryColors reports the colours of the cells";
 
     /* Not in the colormap: the nearest cell by the weighted distance. */
     XColor *nearRed = Zel_GetColor(interp, win, Zel_GetUid("#f80408"));

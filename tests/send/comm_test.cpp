@@ -1,7 +1,8 @@
-// The "Comm" channel as another program may write it: command entries
-// meet a display that cannot show it admits no other host, so nothing
-// they carry runs; result entries reach only the waiting send they
-// answer; walks stay inside the text.
+// The "Comm" channel as another program may write it: a command entry
+// reaches only an application of the process by its name, and there
+// only a Perl with taint checks would run it; result entries reach only
+// the waiting send they answer; walks stay inside the text.  The
+// platform here admits no other host to its display.
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -13,9 +14,6 @@
 #include "send_fixture.h"
 
 namespace {
-
-const char kInsecure[] =
-    "X server insecure (must use xauth-style authorization); command ignored";
 
 void
 nothing(void *)
@@ -76,15 +74,22 @@ TEST_F(Comm, FieldsAreCollectedByLetterWithinTheText)
         << "the fields end where the next entry starts";
 }
 
-TEST_F(Comm, NoDisplayHereCountsAsSecure)
+TEST_F(Comm, ACommandForANameTheProcessLacksIsAnsweredWithAnError)
 {
-    EXPECT_EQ(ZelSendDisplayIsSecure(dispPtr), 0);
+    ZelCommFields f = read(fields({"-n nobody", "-r 2f 41", "-s print 'ran'"}));
+    Mox_DString reply;
+    Mox_DStringInit(&reply);
+    EXPECT_EQ(ZelSendServeCommand(dispPtr, &f, &reply), 0x2fu);
+    EXPECT_EQ(std::string(Mox_DStringValue(&reply), Mox_DStringLength(&reply)),
+              commEntry('r', {"-s 41", "-w c0",
+                              "-r receiver never heard of interpreter \"nobody\"", "-c 1"}));
+    Mox_DStringFree(&reply);
 }
 
-TEST_F(Comm, ACommandOnAnInsecureDisplayIsAnsweredButNeverRun)
+TEST_F(Comm, ACommandReachesItsApplicationOnlyThroughTheTaintCheck)
 {
-    // An application of that name exists: only the display's state keeps
-    // the script from it.
+    // This test program's Perl does not check taint: the application's
+    // side refuses, and its refusal is the answer.
     ZelRegisteredInterp app = {(char *)"app", Mox_CreateInterp(), dispPtr, NULL, NULL};
     zelRegistry = &app;
     ZelCommFields f = read(fields({"-n app", "-r 2f 41", "-s print 'ran'"}));
@@ -94,8 +99,10 @@ TEST_F(Comm, ACommandOnAnInsecureDisplayIsAnsweredButNeverRun)
     zelRegistry = NULL;
     EXPECT_EQ(to, 0x2fu);
     EXPECT_EQ(std::string(Mox_DStringValue(&reply), Mox_DStringLength(&reply)),
-              commEntry('r', {"-s 41", "-w c0", std::string("-r ") + kInsecure, "-c 1"}));
-    EXPECT_STREQ(Mox_GetResult(app.interp), "") << "the application saw nothing";
+              commEntry('r', {"-s 41", "-w c0",
+                              "-r send to non-secure perl/Zel application rejected\n",
+                              "-c 1"}));
+    EXPECT_STREQ(Mox_GetResult(app.interp), "") << "the answer does not stay behind";
     Mox_DStringFree(&reply);
     Mox_DeleteInterp(app.interp);
 }

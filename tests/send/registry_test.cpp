@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "hash/embedded_perl.h"
 #include "send_fixture.h"
@@ -111,6 +112,45 @@ TEST_F(Registry, ChangingAnUnlockedRegistryIsAPanic)
     EXPECT_EQ(outcome.errorOutput.rfind("The name registry was modified without being locked!", 0),
               0u)
         << outcome.errorOutput;
+}
+
+TEST_F(Registry, ANameIsTakenUnlessALiveApplicationHoldsIt)
+{
+    // Here no other program's window answers, so every entry of another
+    // window is of a dead application.
+    const struct {
+        std::vector<const char *> local;
+        std::vector<std::string> registry;
+        const char *chosen;
+        std::vector<std::string> left;
+        const char *why;
+    } cases[] = {
+        {{}, {}, "app", {}, "nobody has it"},
+        {{}, {"c0 app", "1 b"}, "app", {"1 b"}, "a stale entry of this process"},
+        {{}, {"1f app"}, "app", {}, "the entry of a dead application"},
+        {{"app"}, {}, "app #2", {}, "an application of the process has it"},
+        {{"app"}, {"c0 app"}, "app #2", {"c0 app"}, "and the registry says so too"},
+        {{"app", "app #3"}, {"c0 app #2"}, "app #2", {}, "the first free number"},
+        {{"app", "app #2"}, {}, "app #3", {}, "the next number"},
+    };
+    for (const auto &c : cases) {
+        std::vector<ZelRegisteredInterp> apps(c.local.size());
+        zelRegistry = NULL;
+        for (size_t i = 0; i < c.local.size(); i++) {
+            apps[i] = {(char *)c.local[i], (Mox_Interp *)&apps[i], dispPtr, NULL, zelRegistry};
+            zelRegistry = &apps[i];
+        }
+        ZelNameRegistry *regPtr = open(fields(c.registry));
+        Mox_DString name;
+        Mox_DStringInit(&name);
+        ZelSendChooseName(regPtr, "app", &name);
+        EXPECT_STREQ(Mox_DStringValue(&name), c.chosen) << c.why;
+        EXPECT_EQ(textOf(regPtr), fields(c.left)) << c.why;
+        Mox_DStringFree(&name);
+        regPtr->modified = 0;
+        ZelRegClose(regPtr);
+        zelRegistry = NULL;
+    }
 }
 
 TEST(ApplicationList, NamesAreWholeEntries)
