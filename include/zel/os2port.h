@@ -28,7 +28,7 @@ extern "C" int XReparentWindow(Display *display, Window w, Window parent, int x,
 extern "C" void ZelBellHook(Display *display, int percent);
 extern "C" void ZelXrmImport(const char *className);
 
-/* Selection data other than text has no platform form: both panic. */
+/* Selection data other than text, between text and items (the core's). */
 extern "C" int ZelSelCvtToX(char *string, long *buffer, Atom type,
                             Zel_Window *winPtr, int maxBytes);
 extern "C" char *ZelSelCvtFromX(long *propPtr, int numValues, Atom type,

@@ -58,12 +58,15 @@ ZelOS2WaitForEvent(struct pollfd *fds, int numFds, Mox_Time *blockTime)
     return 1;
 }
 
-/* Window events and idle callbacks, never waiting, until nothing is left. */
+/* Window events and idle callbacks, never waiting, until nothing is
+ * left.  A drain nested in one (the events it serves reach the frame
+ * again) leaves the outer one's flag as it found it. */
 extern "C" void
 ZelModalDrain(void)
 {
+    bool outer = modalDrain;
     modalDrain = true;
     while (Mox_DoOneEvent(WINDOW_EVENTS | IDLE_EVENTS | DONT_WAIT)) {
     }
-    modalDrain = false;
+    modalDrain = outer;
 }

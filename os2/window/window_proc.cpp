@@ -66,6 +66,7 @@ MRESULT
 queryTrackInfo(HWND hwnd, MPARAM mp1, MPARAM mp2)
 {
     TRACKINFO *track = (TRACKINFO *)PVOIDFROMMP(mp2);
+    if (track == NULL) return (MRESULT)FALSE;
     frameDrain = true;
     track->cxBorder = track->cyBorder = 4;
     track->cxGrid = track->cyGrid = 1;

@@ -62,9 +62,13 @@ XSendEvent(Display *display, Window w, int propagate, long mask, XEvent *event)
     return 0;
 }
 
+/* No other host can reach the display: access control is on and lets
+ * none in. */
 extern "C" XHostAddress *
 XListHosts(Display *display, int *count, int *enabled)
 {
+    *count = 0;
+    *enabled = True;
     return NULL;
 }
 
@@ -126,12 +130,6 @@ XTranslateCoordinates(Display *display, Window src, Window dest, int srcX,
 extern "C" int
 XLookupColor(Display *display, Colormap colormap, const char *name,
              XColor *exact, XColor *screen)
-{
-    return 0;
-}
-
-extern "C" int
-XQueryColors(Display *display, Colormap colormap, XColor *colors, int count)
 {
     return 0;
 }
@@ -363,17 +361,4 @@ ZelBellHook(Display *display, int percent)
 extern "C" void
 ZelXrmImport(const char *className)
 {
-}
-
-extern "C" int
-ZelSelCvtToX(char *string, long *buffer, Atom type, Zel_Window *winPtr,
-             int maxBytes)
-{
-    Mox_Panic("Not implemented: ZelSelCvtToX");
-}
-
-extern "C" char *
-ZelSelCvtFromX(long *propPtr, int numValues, Atom type, Zel_Window *winPtr)
-{
-    Mox_Panic("Not implemented: ZelSelCvtFromX");
 }

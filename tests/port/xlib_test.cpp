@@ -68,6 +68,8 @@ TEST_F(XlibTest, NoOtherProgramAnswers)
     EXPECT_EQ(XSetErrorHandler(NULL), nullptr);
     int hosts = 5, enabled = 6;
     EXPECT_EQ(XListHosts(display, &hosts, &enabled), nullptr);
+    EXPECT_EQ(hosts, 0) << "the caller reads both";
+    EXPECT_EQ(enabled, True);
     EXPECT_EQ(XGContextFromGC(display->screens[0].default_gc), 0u);
 }
 
@@ -95,30 +97,6 @@ TEST_F(XlibTest, ChangeGCCopiesTheMaskedValues)
     EXPECT_EQ(gc.fill_style, FillOpaqueStippled);
     EXPECT_EQ(gc.stipple, 0x1234u);
     EXPECT_EQ(gc.dashes, 9);
-}
-
-void
-convertToX(void *)
-{
-    long buffer[4];
-    char text[] = "x";
-    ZelSelCvtToX(text, buffer, XA_INTEGER, NULL, sizeof(buffer));
-}
-
-void
-convertFromX(void *)
-{
-    long items[1] = {1};
-    ZelSelCvtFromX(items, 1, XA_INTEGER, NULL);
-}
-
-TEST_F(XlibTest, SelectionConversionsOtherThanTextPanic)
-{
-    EvalOutcome to = runInPerlEval(convertToX, NULL);
-    EXPECT_NE(to.error.find("Mox_Panic"), std::string::npos);
-    EXPECT_EQ(to.errorOutput, "Not implemented: ZelSelCvtToX\n");
-    EvalOutcome from = runInPerlEval(convertFromX, NULL);
-    EXPECT_EQ(from.errorOutput, "Not implemented: ZelSelCvtFromX\n");
 }
 
 } // namespace

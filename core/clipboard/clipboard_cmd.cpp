@@ -1,0 +1,91 @@
+/*
+ * clipboard_cmd.cpp --
+ *
+ *	The "clipboard" command: append and clear.
+ */
+#include "core/selection/selection_int.h"
+
+#include <string.h>
+
+static const char appendUsage[] = " append ?options? data";
+
+static int
+AppendCmd(Zel_Window *mainWin, Mox_Interp *interp, int argc, Arg *args)
+{
+    static const char *const names[] = {"-displayof", "-format", "-type", NULL};
+    Arg values[3];
+    Zel_Window *winPtr;
+    int index = ZelSelParseOptions(interp, argc, args, 2, names, values, 0,
+                                   appendUsage);
+
+    if (index < 0) {
+        return 1;
+    }
+    if (argc - index != 1) {
+        Mox_AppendResult(interp, "wrong # args: should be \"",
+                         LangString(args[0]), appendUsage, "\"", NULL);
+        return 1;
+    }
+    winPtr = ZelSelWindowArg(interp, values[0], mainWin);
+    if (winPtr == NULL) {
+        return 1;
+    }
+    return Zel_ClipboardAppend(interp, winPtr,
+                               ZelSelAtomArg(winPtr, values[2], XA_STRING),
+                               ZelSelAtomArg(winPtr, values[1], XA_STRING),
+                               (char *)LangString(args[index]));
+}
+
+static int
+ClearCmd(Zel_Window *mainWin, Mox_Interp *interp, int argc, Arg *args)
+{
+    static const char *const names[] = {"-displayof", NULL};
+    Arg values[1];
+    Zel_Window *winPtr;
+    int index = ZelSelParseOptions(interp, argc, args, 2, names, values,
+                                   ZEL_OPT_VALUE_FIRST, NULL);
+
+    if (index < 0) {
+        return 1;
+    }
+    if (index < argc) {
+        Mox_AppendResult(interp, "wrong # argp: should be \"",
+                         LangString(args[0]), " clear ?options?\"", NULL);
+        return 1;
+    }
+    winPtr = ZelSelWindowArg(interp, values[0], mainWin);
+    if (winPtr == NULL) {
+        return 1;
+    }
+    return Zel_ClipboardClear(interp, winPtr);
+}
+
+/*
+ * Zel_ClipboardCmd --
+ *
+ *	The "clipboard" command; clientData is the application's main window.
+ */
+extern "C" int
+Zel_ClipboardCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *args)
+{
+    Zel_Window *mainWin = (Zel_Window *)clientData;
+    const char *word;
+    size_t length;
+
+    if (argc < 2) {
+        Mox_AppendResult(interp, "wrong # args: should be \"",
+                         LangString(args[0]), " option ?arg arg ...?\"", NULL);
+        return 1;
+    }
+    word = LangString(args[1]);
+    length = strlen(word);
+    if (length > 0 && strncmp(word, "append", length) == 0) {
+        return AppendCmd(mainWin, interp, argc, args);
+    }
+    if (length > 0 && strncmp(word, "clear", length) == 0) {
+        return ClearCmd(mainWin, interp, argc, args);
+    }
+    Mox_SprintfResult(interp, "bad option \"%.50s\": must be clear or append",
+                      word);
+    return 1;
+}
