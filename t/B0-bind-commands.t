@@ -7,32 +7,16 @@ use Test::More;
 use FindBin;
 use lib "$FindBin::Bin/lib";
 use Scalar::Util qw(refaddr);
-use ZelTest;
-use ZelTestSupport qw(capture_stderr);
+use Zel;
 
-# Core commands are methods of every widget.
-push @ZelTest::Widget::ISA, 'Zel';
-sub ev { my ($letter) = @_; return bless \$letter, 'Zel::Ev' }
-
-my ($main, $error, $stderr) = capture_stderr(sub { ZelTest::new_app('bindings') });
-BAIL_OUT("no main window: $error$stderr") if !$main;
-ZelTest::set_class($main, 'Bindings');
-my $mw = ZelTest::widget($main);
-
-sub widget {
-    my ($path, $class, @screen) = @_;
-    my $win = ZelTest::create($main, $path, @screen);
-    ZelTest::set_class($win, $class);
-    ZelTest::op('make_exist', $win);
-    return ZelTest::widget($win);
-}
-
-my $w = widget('.w', 'Frame');
+my $mw = Zel::MainWindow->new;
+my $w = $mw->Frame;
+$w->MakeWindowExist;
 
 subtest 'the event and zel entries' => sub {
     no strict 'refs';
     ok(defined &{"Zel::$_"}, "Zel::$_ exists") for qw(event zel);
-    is($w->zel('appname'), 'bindings', 'zel appname names the application');
+    is($w->zel('appname'), 'B0-bind-commands', 'zel appname names the application');
     $w->event('add', '<<Poke>>', '<Key-p>', '<Button-3>');
     is_deeply([$w->event('info', '<<Poke>>')], ['p', '<Button-3>'], 'event add and event info');
     is_deeply([$w->event('info')], ['<<Poke>>'], 'event info alone lists the virtual events');
@@ -48,7 +32,7 @@ subtest 'the event and zel entries' => sub {
 subtest 'a callback gets the fields of a generated event' => sub {
     my @got;
     my $code = sub { @got = @_ };
-    $w->bind('<Button-1>', [$code, ev('x'), ev('X'), ev('b')]);
+    $w->bind('<Button-1>', [$code, Zel::Ev->new('x'), Zel::Ev->new('X'), Zel::Ev->new('b')]);
     $w->event('generate', $w, '<1>', -x => 10);
     is(scalar @got, 4, 'the callback ran with the widget and three fields');
     is(refaddr($got[0]), refaddr($w), 'the widget first');
@@ -70,12 +54,12 @@ subtest 'a callback gets the fields of a generated event' => sub {
 
 subtest 'bindings of tags and classes' => sub {
     my @ran;
-    Zel::bind($w, 'Frame', '<Button-2>', sub { push @ran, 'class' });
+    $w->bind('Frame', '<Button-2>', sub { push @ran, 'class' });
     $w->bind('<Button-2>', sub { push @ran, 'window' });
-    Zel::bind($w, 'all', '<Button-2>', sub { push @ran, 'all' });
+    $w->bind('all', '<Button-2>', sub { push @ran, 'all' });
     $w->event('generate', $w, '<Button-2>');
     is_deeply(\@ran, [qw(window class all)], 'the default tags in order');
-    is_deeply([Zel::bind($w, 'Frame')], ['<Button-2>'], 'a class lists its own patterns');
+    is_deeply([$w->bind('Frame')], ['<Button-2>'], 'a class lists its own patterns');
 
     @ran = ();
     $w->bind('<Button-2>', sub { push @ran, 'window'; die "_ZEL_BREAK_\n" });
@@ -83,25 +67,27 @@ subtest 'bindings of tags and classes' => sub {
     is_deeply(\@ran, ['window'], 'a break from an earlier tag stops the later ones');
 
     @ran = ();
-    $w->bindtags(['all', 'Frame', '.w']);
+    $w->bindtags(['all', 'Frame', $w->PathName]);
     $w->event('generate', $w, '<Button-2>');
     is_deeply(\@ran, [qw(all class window)], 'tags of its own, in their order');
     $w->bindtags('');
-    is_deeply([$w->bindtags], ['.w', 'Frame', '.', 'all'], 'an empty list: the defaults again');
+    is_deeply([$w->bindtags], [$w->PathName, 'Frame', '.', 'all'],
+              'an empty list: the defaults again');
 };
 
 subtest 'default tags' => sub {
-    my $top = widget('.t', 'Toplevel', 'PM:0');
-    my $b = widget('.t.b', 'Button');
-    is_deeply([$b->bindtags], ['.t.b', 'Button', '.t', 'all'], 'a widget in a top-level');
-    is_deeply([$mw->bindtags], ['.', 'Bindings', 'all'], 'the main window');
-    is_deeply([$top->bindtags], ['.t', 'Toplevel', 'all'], 'a top-level');
+    my $top = $mw->Toplevel;
+    my $inner = $top->Frame;
+    is_deeply([$inner->bindtags], ['.toplevel.frame', 'Frame', '.toplevel', 'all'],
+              'a widget in a top-level');
+    is_deeply([$mw->bindtags], ['.', $mw->Class, 'all'], 'the main window');
+    is_deeply([$top->bindtags], ['.toplevel', 'Toplevel', 'all'], 'a top-level');
 };
 
 subtest 'errors reach Perl with their messages' => sub {
     ok(!eval { $w->bind('<Bogus>', sub { }); 1 }, 'a bad pattern');
     like($@, qr/^bad event type or keysym "Bogus"/, 'its message');
-    ok(!eval { Zel::bind($w, '.nope', '<1>'); 1 }, 'a bad window');
+    ok(!eval { $w->bind('.nope', '<1>'); 1 }, 'a bad window');
     like($@, qr/^bad window path name "\.nope"/, 'its message');
 };
 

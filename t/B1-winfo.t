@@ -1,30 +1,27 @@
-# winfo from Perl on the platform: its words, windows that do not exist,
-# and the answers that come from the display, the pointer, colours and
-# the registry of application names.
+# winfo from Perl on the platform: its words, and the answers that come
+# from the window tree, the display, the pointer, colours and the
+# registry of application names.
 use strict;
 use warnings;
 use Test::More;
 use FindBin;
 use lib "$FindBin::Bin/lib";
 use Scalar::Util qw(refaddr);
+use Zel;
 use ZelTest;
 use ZelTestSupport qw(capture_stderr);
 
-push @ZelTest::Widget::ISA, 'Zel';
+my $mw = Zel::MainWindow->new;
+$mw->ResizeWindow(300, 200);
+$mw->MakeWindowExist;
+# The window manager's part shows top-levels; without it, the platform
+# window is shown directly.
+ZelTest::port_xmap(ZelTest::window_of($mw));
 
-my ($main, $error, $stderr) = capture_stderr(sub { ZelTest::new_app('winfo') });
-BAIL_OUT("no main window: $error$stderr") if !$main;
-my $mw = ZelTest::widget($main);
-ZelTest::op('resize', $main, 300, 200);
-ZelTest::op('make_exist', $main);
-ZelTest::port_xmap($main);
-
-my $a = ZelTest::create($main, '.a');
-ZelTest::op('move', $a, 20, 30);
-ZelTest::op('resize', $a, 100, 50);
-ZelTest::op('map', $a);
-my $aw = ZelTest::widget($a);
-ZelTest::do_events();
+my $aw = $mw->Frame;
+$aw->MoveResizeWindow(20, 30, 100, 50);
+$aw->MapWindow;
+$mw->update;
 
 # The outcome of a winfo call: its values, or the message it died with.
 sub winfo {
@@ -63,7 +60,7 @@ subtest 'geometry and the tree' => sub {
 subtest 'ids' => sub {
     my ($id) = @{winfo('id')};
     like($id, qr/^0x[0-9a-f]+$/, 'the platform id in hexadecimal');
-    is($id, sprintf('0x%x', ZelTest::window_id($a)), 'of the window');
+    is($id, sprintf('0x%x', ${$aw->WindowId}), 'of the window');
     is(refaddr(($aw->winfo('pathname', '-displayof', $id))[0]), refaddr($aw),
        'pathname finds the widget of the id');
     like(winfo('pathname', '-displayof', '0x1'),
@@ -97,12 +94,12 @@ subtest 'colours' => sub {
 
 subtest 'application names' => sub {
     my @names = $aw->winfo('interps', '-displayof');
-    ok((grep { $_ eq 'winfo' } @names), 'interps lists this application') or diag "@names";
+    ok((grep { $_ eq 'B1-winfo' } @names), 'interps lists this application') or diag "@names";
     is($aw->zel('appname', 'renamed'), 'renamed', 'zel appname gives a new name');
     my @renamed = $aw->winfo('interps', '-displayof');
-    ok((grep { $_ eq 'renamed' } @renamed) && !(grep { $_ eq 'winfo' } @renamed),
+    ok((grep { $_ eq 'renamed' } @renamed) && !(grep { $_ eq 'B1-winfo' } @renamed),
        'which takes the place of the old one') or diag "@renamed";
-    is_deeply(winfo('name')->[0], 'a', 'a child\'s name is its last component');
+    is_deeply(winfo('name')->[0], 'frame', 'a child\'s name is its last component');
     is($mw->winfo('name'), 'renamed', 'the main window\'s name is the application\'s');
 };
 

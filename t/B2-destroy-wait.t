@@ -1,49 +1,45 @@
-# destroy, zelwait, update, bell and raise from Perl, on the platform:
-# what each does to windows and to the event loop.
+# destroy, zelwait, update, bell, raise and lower from Perl, on the
+# platform: what each does to windows and to the event loop.
 use strict;
 use warnings;
 use Test::More;
 use FindBin;
 use lib "$FindBin::Bin/lib";
+use Scalar::Util qw(refaddr);
+use Zel;
 use ZelTest;
-use ZelTestSupport qw(capture_stderr);
 
-push @ZelTest::Widget::ISA, 'Zel';
+my $mw = Zel::MainWindow->new;
+$mw->ResizeWindow(300, 200);
+$mw->MakeWindowExist;
+# The window manager's part shows top-levels; without it, the platform
+# window is shown directly.
+ZelTest::port_xmap(ZelTest::window_of($mw));
 
-my ($main, $error, $stderr) = capture_stderr(sub { ZelTest::new_app('waits') });
-BAIL_OUT("no main window: $error$stderr") if !$main;
-my $mw = ZelTest::widget($main);
-ZelTest::op('resize', $main, 300, 200);
-ZelTest::op('make_exist', $main);
-ZelTest::port_xmap($main);
-
-sub widget {
-    my ($path) = @_;
-    my $win = ZelTest::create($main, $path);
-    ZelTest::op('resize', $win, 20, 20);
-    ZelTest::op('make_exist', $win);
-    return ($win, ZelTest::widget($win));
+sub frame {
+    my $w = $mw->Frame(-width => 20, -height => 20);
+    $w->MakeWindowExist;
+    return $w;
 }
-sub exists_path { my ($win) = ZelTest::lookup($main, $_[0]); return defined $win }
 sub message { (my $m = $@) =~ s/ at \S+ line \d+\.\n\z//; return $m }
+sub stacking { return map { $_->PathName } $mw->winfo('children') }
 
 subtest 'destroy stops at the first bad name' => sub {
-    my (undef, $a) = widget('.a');
-    my (undef, $c) = widget('.c');
-    ok(!eval { Zel::destroy($a, '.bad', $c); 1 }, 'destroy .a .bad .c fails');
+    my ($a, $c) = (frame(), frame());
+    my ($pathA, $pathC) = ($a->PathName, $c->PathName);
+    ok(!eval { Zel::destroy($a, '.bad', $c); 1 }, 'destroy a .bad c fails');
     is(message(), 'bad window path name ".bad"', 'at the bad name');
-    ok(!exists_path('.a'), '.a is destroyed');
-    ok(exists_path('.c'), '.c is left');
+    ok(!defined $mw->Widget($pathA), 'the first is destroyed');
+    ok(defined $mw->Widget($pathC), 'the last is left');
     $c->destroy;
-    ok(!exists_path('.c'), 'the method destroys its widget');
+    ok(!defined $mw->Widget($pathC), 'the method destroys its widget');
 };
 
 subtest 'destroying the main window ends the command' => sub {
-    my ($other) = ZelTest::new_app('other');
-    my $ow = ZelTest::widget($other);
-    ZelTest::create($other, '.x');
+    my $other = Zel::MainWindow->new;
+    my $x = $other->Frame;
     is(ZelTest::num_main_windows(), 2, 'two applications');
-    ok(eval { Zel::destroy($ow, '.x'); 1 }, 'destroy . .x: the names after the main window')
+    ok(eval { Zel::destroy($other, $x); 1 }, 'destroy . .frame: the names after the main window')
         or diag $@;
     is(ZelTest::num_main_windows(), 1, 'go with it, and are not looked up');
 };
@@ -56,21 +52,23 @@ subtest 'zelwait variable' => sub {
 };
 
 subtest 'zelwait window' => sub {
-    my ($win, $w) = widget('.doomed');
-    ZelTest::op('destroy_after', $win, 20);
+    my $w = frame();
+    my $path = $w->PathName;
+    $mw->after(20, sub { $w->destroy });
     is_deeply([$mw->zelwait('window', $w)], [], 'returns');
-    ok(!exists_path('.doomed'), 'once the window is destroyed');
+    ok(!defined $mw->Widget($path), 'once the window is destroyed');
 };
 
 subtest 'zelwait visibility' => sub {
-    my ($win, $w) = widget('.shown');
-    $mw->after(20, sub { ZelTest::op('map', $win) });
+    my $w = frame();
+    $mw->after(20, sub { $w->MapWindow });
     ok(eval { $mw->zelwait('visibility', $w); 1 }, 'returns once the window shows') or diag $@;
 
-    my ($gone, $gw) = widget('.hidden');
-    ZelTest::op('destroy_after', $gone, 20);
-    ok(!eval { $mw->zelwait('visibility', $gw); 1 }, 'a window destroyed first');
-    is(message(), 'window ".hidden" was deleted before its visibility changed',
+    my $gone = frame();
+    my $path = $gone->PathName;
+    $mw->after(20, sub { $gone->destroy });
+    ok(!eval { $mw->zelwait('visibility', $gone); 1 }, 'a window destroyed first');
+    is(message(), "window \"$path\" was deleted before its visibility changed",
        'fails with its message');
 };
 
@@ -91,24 +89,21 @@ subtest 'update' => sub {
 
 subtest 'bell' => sub {
     is_deeply([$mw->bell], [], 'rings the display of the widget');
-    my (undef, $b) = widget('.b');
+    my $b = frame();
     ok(!eval { Zel::bell($mw, $b); 1 }, 'a window more');
     is(message(), 'wrong # args: should be "bell ?-displayof window?"', 'is a usage error');
 };
 
 subtest 'raise and lower' => sub {
-    my ($p) = widget('.p');
-    my ($q, $qw) = widget('.q');
-    my @before = ZelTest::children($main);
-    $qw->lower;
-    is((ZelTest::children($main))[0], '.q', 'lower puts it first in the stacking order');
-    $qw->raise;
-    is((ZelTest::children($main))[-1], '.q', 'raise puts it last');
-    my $pw = ZelTest::widget($p);
-    Zel::lower($qw, $pw);
-    my @order = ZelTest::children($main);
+    my ($p, $q) = (frame(), frame());
+    $q->lower;
+    is((stacking())[0], $q->PathName, 'lower puts it first in the stacking order');
+    $q->raise;
+    is((stacking())[-1], $q->PathName, 'raise puts it last');
+    Zel::lower($q, $p);
+    my @order = stacking();
     my %at = map { $order[$_] => $_ } 0 .. $#order;
-    is($at{'.q'} + 1, $at{'.p'}, 'lower .q .p puts .q right below .p');
+    is($at{$q->PathName} + 1, $at{$p->PathName}, 'lower q p puts q right below p');
 };
 
 done_testing();

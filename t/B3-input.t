@@ -7,37 +7,33 @@ use Test::More;
 use FindBin;
 use lib "$FindBin::Bin/lib";
 use Scalar::Util qw(refaddr);
+use Zel;
 use ZelTest;
-use ZelTestSupport qw(capture_stderr);
-
-push @ZelTest::Widget::ISA, 'Zel';
-sub ev { my ($letter) = @_; return bless \$letter, 'Zel::Ev' }
 
 my $KC_CHAR = 0x1;
 
-my ($main, $error, $stderr) = capture_stderr(sub { ZelTest::new_app('input') });
-BAIL_OUT("no main window: $error$stderr") if !$main;
-ZelTest::op('resize', $main, 300, 200);
-ZelTest::op('make_exist', $main);
-ZelTest::port_xmap($main);
+my $mw = Zel::MainWindow->new;
+$mw->ResizeWindow(300, 200);
+$mw->MakeWindowExist;
+# The window manager's part shows top-levels; without it, the platform
+# window is shown directly.
+ZelTest::port_xmap(ZelTest::window_of($mw));
 
-my $win = ZelTest::create($main, '.w');
-ZelTest::set_class($win, 'Pad');
-ZelTest::op('move', $win, 50, 40);
-ZelTest::op('resize', $win, 100, 80);
-ZelTest::op('map', $win);
-my $w = ZelTest::widget($win);
-ZelTest::do_events();
+my $w = $mw->Frame(-class => 'Pad');
+$w->MoveResizeWindow(50, 40, 100, 80);
+$w->MapWindow;
+$mw->update;
+
 
 subtest 'a button press' => sub {
     my @got;
-    $w->bind('<Button-1>', [sub { push @got, [@_] }, ev('T'), ev('b'), ev('x'), ev('y')]);
-    Zel::bind($w, 'Pad', '<Button-1>', sub { push @got, ['class'] });
+    $w->bind('<Button-1>', [sub { push @got, [@_] }, map { Zel::Ev->new($_) } qw(T b x y)]);
+    $w->bind('Pad', '<Button-1>', sub { push @got, ['class'] });
     ZelTest::port_move_pointer(60, 55);
-    ZelTest::do_events();
+    $mw->update;
     ZelTest::port_press(1);
     ZelTest::port_release(1);
-    ZelTest::do_events();
+    $mw->update;
     is(scalar @got, 2, 'the widget\'s binding and its class\'s ran') or diag explain \@got;
     is(refaddr($got[0][0]), refaddr($w), 'with the widget');
     is_deeply([@{$got[0]}[1 .. 4]], ['ButtonPress', 1, 10, 15],
@@ -47,13 +43,13 @@ subtest 'a button press' => sub {
 
 subtest 'a key press' => sub {
     my @got;
-    $w->bind('<Key-a>', [sub { push @got, [@_] }, ev('T'), ev('K'), ev('A')]);
-    ZelTest::port_focus($main);
-    ZelTest::do_events();
-    Zel::focus($w);
-    ZelTest::do_events();
+    $w->bind('<Key-a>', [sub { push @got, [@_] }, map { Zel::Ev->new($_) } qw(T K A)]);
+    ZelTest::port_focus(ZelTest::window_of($mw));
+    $mw->update;
+    $w->focus;
+    $mw->update;
     ZelTest::port_key(ord('a'), 0, $KC_CHAR, 1);
-    ZelTest::do_events();
+    $mw->update;
     is(scalar @got, 1, 'the binding of the widget with the focus ran') or diag explain \@got;
     is_deeply([@{$got[0] // []}[1 .. 3]], ['KeyPress', 'a', 'a'],
               'a KeyPress with the keysym and the character');
