@@ -2,7 +2,7 @@
  * hooks.cpp --
  *
  *	Stand-ins for the calls this part of the port makes into the parts
- *	that manage top-level frames, cursors, colours and the clipboard.
+ *	that manage top-level frames, cursors and the clipboard.
  *	Each is weak: the real definition, once its part exists, replaces it
  *	at link time.
  */
@@ -44,12 +44,4 @@ ZEL_OS2_HOOK MRESULT
 ZelOS2RenderClipboard(Zel_Window *winPtr, ULONG format)
 {
     return 0;
-}
-
-/* Colours: without colormap records the presentation space keeps its
- * own palette. */
-ZEL_OS2_HOOK HPAL
-ZelOS2SelectColormap(HPS hps, Colormap colormap)
-{
-    return NULLHANDLE;
 }

@@ -131,8 +131,9 @@ extern "C" int ZelOS2PointerEvent(XEvent *eventPtr, Zel_Window *winPtr);
 
 /*
  * Hooks into the parts of the port that manage top-level frames,
- * cursors, colours and the clipboard.  Each has a stand-in that does
- * nothing (hooks.cpp) until its part defines it.
+ * cursors, colours and the clipboard.  Those of frames, cursors and the
+ * clipboard have stand-ins that do nothing (hooks.cpp) until their part
+ * defines them.
  */
 extern "C" void ZelOS2SetWindowPointer(Zel_Window *winPtr);
 extern "C" ULONG ZelOS2FrameFlags(Zel_Window *winPtr); /* 0 before the frame exists */
@@ -140,6 +141,7 @@ extern "C" void ZelOS2FrameMoved(Zel_Window *winPtr, SWP *swpPtr);
 extern "C" void ZelOS2RealizeFramePalette(HWND frame);
 extern "C" void ZelOS2AdjustTrackInfo(Zel_Window *winPtr, TRACKINFO *trackPtr);
 extern "C" MRESULT ZelOS2RenderClipboard(Zel_Window *winPtr, ULONG format);
+/* Selects the colormap's palette into the presentation space (color/). */
 extern "C" HPAL ZelOS2SelectColormap(HPS hps, Colormap colormap);
 
 #endif /* ZEL_OS2_ZELOS2_H */

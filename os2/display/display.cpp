@@ -17,15 +17,6 @@ extern "C" {
 Display *zelOS2Display;
 }
 
-/*
- * Until the graphics part of the port is built, XCreateColormap and
- * XCreateGC are stand-ins that panic (a stand-in's address is its
- * function's exactly when nothing replaced it); the display then starts
- * without a default colormap and with a GC record of the X11 defaults.
- */
-extern "C" Colormap zelFiller_XCreateColormap(Display *, Window, Visual *, int);
-extern "C" GC zelFiller_XCreateGC(Display *, Drawable, unsigned long, XGCValues *);
-
 namespace {
 
 void
@@ -52,34 +43,6 @@ fillVisual(Visual *visual, const LONG *caps)
     /* A fixed set of colours: 16 of them at depth 4, else the device's. */
     visual->c_class = StaticColor;
     visual->map_entries = depth == 4 ? 16 : entries;
-}
-
-/* The values of a GC whose mask is empty. */
-GC
-defaultGC(Display *display, Drawable root)
-{
-    if ((void *)XCreateGC != (void *)zelFiller_XCreateGC) {
-        return XCreateGC(display, root, 0, NULL);
-    }
-    XGCValues *values = (XGCValues *)calloc(1, sizeof(XGCValues));
-    if (values == NULL) return NULL;
-    values->function = GXcopy;
-    values->plane_mask = ~0UL;
-    values->background = 0xFFFFFF;
-    values->fill_rule = WindingRule;
-    values->arc_mode = ArcPieSlice;
-    values->graphics_exposures = True;
-    values->dashes = 4;
-    return (GC)values;
-}
-
-Colormap
-defaultColormap(Display *display, Visual *visual)
-{
-    if ((void *)XCreateColormap == (void *)zelFiller_XCreateColormap) {
-        return None;
-    }
-    return XCreateColormap(display, None, visual, AllocNone);
 }
 
 int
@@ -142,8 +105,8 @@ ZelOS2BuildDisplay(const char *name)
     screen->max_maps = screen->min_maps = 1;
     screen->backing_store = NotUseful;
     screen->save_unders = False;
-    screen->cmap = defaultColormap(display, visual);
-    screen->default_gc = defaultGC(display, (Drawable)root);
+    screen->cmap = XCreateColormap(display, None, visual, AllocNone);
+    screen->default_gc = XCreateGC(display, (Drawable)root, 0, NULL);
     return display;
 }
 

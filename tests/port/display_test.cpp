@@ -73,7 +73,8 @@ TEST_F(DisplayTest, RecordsTheCoreReads)
     EXPECT_EQ((HWND)root->handle, WinQueryDesktopWindow(zelOS2.hab, NULLHANDLE));
     EXPECT_EQ(root->owner.winPtr, nullptr);
 
-    // A GC with the X11 defaults, whatever makes it.
+    EXPECT_NE(s->cmap, None) << "the default colormap";
+    // A GC with the X11 defaults.
     ASSERT_NE(s->default_gc, nullptr);
     XGCValues *gc = (XGCValues *)s->default_gc;
     EXPECT_EQ(gc->function, GXcopy);
