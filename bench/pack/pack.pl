@@ -1,107 +1,128 @@
 #!/usr/bin/perl
-# pack.pl -- how long packing and laying out 10, 100 and 1000 windows
+# pack.pl -- how long packing and laying out 10, 100 and 1000 frames
 # takes, from the pack calls to the moment the layout has settled: all
-# of them side by side in one master, and as a tree in which each window
+# of them side by side in one master, and as a tree in which each frame
 # holds four, packed into their parents, so that requested sizes travel
-# up and the layout comes down again.  The windows and their platform
-# windows are made before the clock starts.  Prints each time, the time
-# per window, and how the time grows from one size to the next (10 times
-# the windows: a factor near 10 is linear).  Runs for a few seconds.
+# up and the layout comes down again.  The frames and their platform
+# windows are made before the clock starts, inside a holder that is not
+# shown, so the figures are the packer's own; "growth" is the factor
+# from one size to the next (10 times the frames: a factor near 10 is
+# linear).
 #
-#   perl -Iblib/lib -Iblib/arch -It/lib -Ibuild/t/arch bench/pack/pack.pl
+# Then the time to show the laid-out frames on the platform stand-in,
+# where each window shown costs in proportion to the windows already
+# there; it is measured up to 100 frames only, to keep the run to a few
+# seconds.
+#
+#   perl -Iblib/lib -Iblib/arch bench/pack/pack.pl
 use strict;
 use warnings;
 use Time::HiRes qw(time);
-use ZelTest;
+use Zel;
 
 my @sizes = (10, 100, 1000);
-my $runs = 5;
+my @shownSizes = (10, 100);
+my $runs = 3;
 
-my $main = ZelTest::new_app('bench');
-ZelTest::widget($main);
-ZelTest::op(resize => $main, 800, 600);
-ZelTest::op(map => $main);
-my $serial = 0;
+my $mw = Zel::MainWindow->new;
 
-# The masters are packed into a holder big enough for any of them, which
-# gives each the size it asks for.
-my $holder = ZelTest::create($main, '.holder');
-my $holderWidget = ZelTest::widget($holder);
-ZelTest::op(resize => $holder, 20000, 20000);
-ZelTest::op(map => $holder);
-Zel::pack($holderWidget, 'propagate', 0);
-
-# A window below the parent's path, asking for a small size, with its
-# platform window made: (window, widget).
-sub window {
-    my ($parent) = @_;
-    my $path = "$parent.w" . $serial++;
-    my $win = ZelTest::create($main, $path);
-    ZelTest::geometry_request($win, 4, 3);
-    ZelTest::op(make_exist => $win);
-    return ($win, ZelTest::widget($win), $path);
+# The holder gives each master the size it asks for, and is shown only
+# when the time to show is measured.
+sub holder {
+    my $holder = $mw->Frame;
+    $holder->ResizeWindow(20000, 20000);
+    $holder->pack('propagate', 0);
+    return $holder;
 }
 
-# Windows side by side in one master: the master, the pack calls to
-# make, and the last window they pack.
+# Frames side by side in one master: the master and the frames to pack
+# with their options.
 sub flat {
-    my ($count) = @_;
-    my ($master, $mw, $path) = window('.holder');
-    my @slaves = map { [window($path)] } 1 .. $count;
-    return ($master, [map { [$_->[1], -side => 'left', -fill => 'y'] } @slaves], $slaves[-1][0]);
+    my ($holder, $count) = @_;
+    my $master = $holder->Frame;
+    return ($master, [map { [$master->Frame(-width => 4, -height => 3), -side => 'left',
+                             -fill => 'y'] } 1 .. $count]);
 }
 
-# A tree of four children per window, packed into their parents, left
-# and top in turn: the master is the root.
+# A tree of four children per frame, packed into their parents, left and
+# top in turn: the master is the root.
 sub tree {
-    my ($count) = @_;
-    my ($master, $mw, $path) = window('.holder');
-    my @parents = ($path);
-    my (@packs, $last);
+    my ($holder, $count) = @_;
+    my $master = $holder->Frame;
+    my @parents = ($master);
+    my @packs;
     while (@packs < $count) {
         my $parent = shift @parents;
         for my $i (1 .. 4) {
             last if @packs >= $count;
-            my ($win, $w, $child) = window($parent);
-            push @packs, [$w, -side => $i % 2 ? 'left' : 'top', -expand => 1, -fill => 'both'];
+            my $child = $parent->Frame(-width => 4, -height => 3);
+            push @packs, [$child, -side => $i % 2 ? 'left' : 'top', -expand => 1,
+                          -fill => 'both'];
             push @parents, $child;
-            $last = $win;
         }
     }
-    return ($master, \@packs, $last);
+    return ($master, \@packs);
 }
 
-# Seconds from the first pack call to a settled layout; the best of the
-# runs, each on new windows.
+# Seconds to pack and lay out, and to show the result when asked; the
+# best of the runs, each on new frames.
 sub measure {
-    my ($shape, $count) = @_;
-    my $best;
+    my ($shape, $count, $show) = @_;
+    my ($best, $bestShow);
     for (1 .. $runs) {
-        my ($master, $packs, $last) = $shape->($count);
-        ZelTest::do_events();
+        my $holder = holder();
+        my ($master, $packs) = $shape->($holder, $count);
+        $_->[0]->MakeWindowExist for @$packs;
+        $mw->update;
         my $start = time;
-        Zel::pack(ZelTest::widget($master), -anchor => 'nw');
-        Zel::pack(@$_) for @$packs;
-        ZelTest::do_events();
+        $master->pack(-anchor => 'nw');
+        $_->[0]->pack(@$_[1 .. $#$_]) for @$packs;
+        $mw->update;
         my $took = time - $start;
-        die "idle work left behind\n" if ZelTest::idle_pending();
-        die "the last window was not laid out\n" unless ZelTest::info($last)->{flags} & 1;
+        die "a frame was not laid out\n" if grep { $_->[0]->Width < 4 } @$packs;
         $best = $took if !defined $best || $took < $best;
-        ZelTest::op(destroy => $master);
-        ZelTest::do_events();
+        if ($show) {
+            $start = time;
+            $holder->MapWindow;
+            $mw->update;
+            $took = time - $start;
+            die "the last frame was not shown\n" unless $packs->[-1][0]->IsMapped;
+            $bestShow = $took if !defined $bestShow || $took < $bestShow;
+        }
+        $holder->destroy;
+        $mw->update;
     }
-    return $best;
+    return ($best, $bestShow);
 }
 
-printf "%-12s %8s %12s %14s %10s\n", 'layout', 'windows', 'total (ms)', 'per window (us)', 'growth';
+sub row {
+    my ($name, $count, $took, $previous) = @_;
+    printf "%-12s %7d %12.2f %16.1f %8s\n", $name, $count, $took * 1e3, $took / $count * 1e6,
+        defined $previous ? sprintf('x%.1f', $took / $previous) : '';
+}
+
+my @header = ('%-12s %7s %12s %16s %8s' . "\n", 'layout', 'frames', 'total (ms)',
+              'per frame (us)', 'growth');
+my %shown;
+print "Packing and laying out\n";
+printf @header;
 for my $shape (['one master', \&flat], ['nested tree', \&tree]) {
     my ($name, $make) = @$shape;
     my $previous;
     for my $count (@sizes) {
-        my $took = measure($make, $count);
-        printf "%-12s %8d %12.2f %14.1f %10s\n", $name, $count, $took * 1e3,
-            $took / $count * 1e6, defined $previous ? sprintf('x%.1f', $took / $previous) : '';
+        my ($took, $show) = measure($make, $count, grep { $_ == $count } @shownSizes);
+        row($name, $count, $took, $previous);
         $previous = $took;
+        $shown{$name}{$count} = $show if defined $show;
     }
 }
-ZelTest::op(destroy => $main);
+print "\nShowing the laid-out frames on the platform stand-in\n";
+printf @header;
+for my $name ('one master', 'nested tree') {
+    my $previous;
+    for my $count (@shownSizes) {
+        row($name, $count, $shown{$name}{$count}, $previous);
+        $previous = $shown{$name}{$count};
+    }
+}
+$mw->destroy;
