@@ -124,6 +124,10 @@ RequestSize(ZelPackRecord *masterPtr)
         return 0;
     }
     Zel_GeometryRequest(master, max[X], max[Y]);
+    if (masterPtr->window == NULL) {
+        /* The master's manager destroyed it on hearing the request. */
+        return 1;
+    }
     masterPtr->flags |= ZEL_PACK_LAYOUT_PENDING;
     Mox_DoWhenIdle(ZelPackArrange, (ClientData)masterPtr);
     return 1;

@@ -186,6 +186,27 @@ countConfigures(ClientData clientData, XEvent *eventPtr)
     *(int *)clientData += eventPtr->type == ConfigureNotify;
 }
 
+// A master whose own manager destroys it when it asks for a size: the
+// layout that asked is not queued again for the record that goes.
+void
+destroyOnRequest(ClientData, Zel_Window *winPtr)
+{
+    Zel_DestroyWindow(winPtr);
+}
+
+TEST_F(PackLifecycle, MasterDestroyedByItsRequest)
+{
+    static Zel_GeomMgr killer = {"killer", destroyOnRequest, NULL};
+    Zel_Window *f = Window(".m.f");
+    Slave(".m.f.a", 10, 10);
+    Zel_ManageGeometry(f, &killer, NULL);
+    MustPack({"pack", ".m.f.a"});
+    Drain();
+    EXPECT_EQ(Zel_NameToWindow(interp, ".m.f", app), nullptr);
+    Mox_ResetResult(interp);
+    EXPECT_EQ(MoxIdlePending(), 0);
+}
+
 // Any number of changes before the next idle moment cost one layout,
 // and a layout that asks its master for a size runs once more, without
 // moving anything; then nothing is left to do.
