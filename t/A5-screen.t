@@ -70,6 +70,25 @@ subtest 'a changed background' => sub {
     isnt(pixels([$fx, $fy])->[0], $red, 'inside a sunken border');
 };
 
+subtest 'the focus highlight' => sub {
+    my $ringed = $mw->Frame(-bg => 'blue', -highlightthickness => 3,
+                            -highlightcolor => 'red', -highlightbackground => 'green');
+    $ringed->MoveResizeWindow(130, 10, 40, 40);
+    $ringed->MapWindow;
+    drain();
+    my ($x, $y) = $ringed->GetRootCoords;
+    my ($red, $green) = map { sprintf '%06x', rgb_of($_) } 'red', 'green';
+    is_deeply(pixels([$x, $y], [$x + 2, $y + 2], [$x + 3, $y + 3]), [$green, $green, $blue],
+              'a ring of the highlight background around the border');
+    $ringed->focus;
+    drain();
+    is_deeply(pixels([$x, $y], [$x + 39, $y + 39], [$x + 3, $y + 3]), [$red, $red, $blue],
+              'in the highlight colour while the frame has the focus');
+    $mw->focus;
+    drain();
+    is(pixels([$x, $y])->[0], $green, 'and back when it loses it');
+};
+
 subtest 'new toplevels' => sub {
     my @maps;
     my $shown = $mw->Toplevel(-width => 40, -height => 30);
