@@ -262,15 +262,22 @@ ZelCreateFrame(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv, i
                                             ZelFrameCmdDeletedProc);
     Zel_CreateEventHandler(newWin, ExposureMask | StructureNotifyMask | FocusChangeMask,
                            ZelFrameEventProc, framePtr);
-    if (ZelFrameConfigure(interp, framePtr, argc - 2, argv + 2, 0) != MOX_OK) {
+    /* Held: what configuring runs may destroy the window, and the record
+     * with it; then there is no widget to give back. */
+    Mox_Preserve(framePtr);
+    int status = ZelFrameConfigure(interp, framePtr, argc - 2, argv + 2, 0);
+    if (framePtr->window == NULL) {
+        /* Nothing more to do. */
+    } else if (status != MOX_OK) {
         Zel_DestroyWindow(newWin);
-        return MOX_ERROR;
+    } else {
+        if (toplevel) {
+            Mox_DoWhenIdle(ZelFrameMap, framePtr);
+        }
+        Mox_ArgResult(interp, LangWidgetArg(interp, newWin));
     }
-    if (toplevel) {
-        Mox_DoWhenIdle(ZelFrameMap, framePtr);
-    }
-    Mox_ArgResult(interp, LangWidgetArg(interp, newWin));
-    return MOX_OK;
+    Mox_Release(framePtr);
+    return status;
 }
 
 extern "C" int

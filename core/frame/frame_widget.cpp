@@ -147,27 +147,28 @@ ZelFrameWidgetCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv
  *	Applies option words to the record, then what follows from them:
  *	the window's background, the border slaves keep clear of, the size
  *	asked for (a side of 0 or less counts as 1 once the other is set).
+ *	The resize and the request reach handlers, bindings and geometry
+ *	managers, which may destroy the window: the record, which the
+ *	caller holds, tells whether it is still there.
  */
 int
 ZelFrameConfigure(Mox_Interp *interp, ZelFrame *framePtr, int argc, Arg *argv, int flags)
 {
-    Zel_Window *winPtr = framePtr->window;
-
-    if (Zel_ConfigureWidget(interp, winPtr, zelFrameConfigSpecs, argc, argv, (char *)framePtr,
-                            flags | framePtr->kindMask) != MOX_OK) {
+    if (Zel_ConfigureWidget(interp, framePtr->window, zelFrameConfigSpecs, argc, argv,
+                            (char *)framePtr, flags | framePtr->kindMask) != MOX_OK) {
         return MOX_ERROR;
     }
     if (framePtr->border != NULL) {
-        Zel_SetBackgroundFromBorder(winPtr, framePtr->border);
+        Zel_SetBackgroundFromBorder(framePtr->window, framePtr->border);
     }
     if (framePtr->highlightWidth < 0) {
         framePtr->highlightWidth = 0;
     }
-    Zel_SetInternalBorder(winPtr, framePtr->borderWidth + framePtr->highlightWidth);
-    if (framePtr->width > 0 || framePtr->height > 0) {
-        Zel_GeometryRequest(winPtr, framePtr->width, framePtr->height);
+    Zel_SetInternalBorder(framePtr->window, framePtr->borderWidth + framePtr->highlightWidth);
+    if (framePtr->window != NULL && (framePtr->width > 0 || framePtr->height > 0)) {
+        Zel_GeometryRequest(framePtr->window, framePtr->width, framePtr->height);
     }
-    if (winPtr->flags & ZEL_MAPPED) {
+    if (framePtr->window != NULL && (framePtr->window->flags & ZEL_MAPPED)) {
         scheduleRedraw(framePtr);
     }
     return MOX_OK;
