@@ -13,10 +13,7 @@ use ZelTestSupport qw(capture_stderr);
 
 my $mw = Zel::MainWindow->new;
 $mw->ResizeWindow(300, 200);
-$mw->MakeWindowExist;
-# The window manager's part shows top-levels; without it, the platform
-# window is shown directly.
-ZelTest::port_xmap(ZelTest::window_of($mw));
+$mw->update;
 
 my $aw = $mw->Frame;
 $aw->MoveResizeWindow(20, 30, 100, 50);
