@@ -91,7 +91,7 @@ rootCoord(Zel_Window *winPtr, int wantY)
     return wantY ? y : x;
 }
 
-/* Part of the virtual root's geometry: 0 x, 1 y, 2 width, 3 height. */
+/* One value of the virtual root's geometry: 0 x, 1 y, 2 width, 3 height. */
 int
 vrootPart(Zel_Window *winPtr, int part)
 {
