@@ -22,6 +22,7 @@ require Zel::Button;
 # background error.
 sub Error {
     my ($self, $message, @info) = @_;
+    $message = '' unless defined $message;
     $message =~ s/\n+\z//;
     print STDERR "$message\n", map { "$_\n" } @info;
     return;

@@ -66,8 +66,10 @@ subtest 'options fixed at creation' => sub {
            "$option is refused on " . ref $w);
         isnt($w->cget('-bg'), 'red', 'before anything changed');
     }
-    is(error_of(sub { $f->configure(-colormap => '.') }), '', '-colormap may change on a frame');
-    is($f->cget('-colormap'), '.', 'its name is stored');
+    my $colormap = ${$f->Colormap};
+    is(error_of(sub { $f->configure(-colormap => 'new') }), '', '-colormap may change on a frame');
+    is($f->cget('-colormap'), 'new', 'its name is stored');
+    is(${$f->Colormap}, $colormap, 'and nothing else changes');
     is(error_of(sub { $f->configure(-visual => 'default') }), '', 'and so may -visual');
 };
 

@@ -81,9 +81,9 @@ subtest 'the main loop' => sub {
     my ($status, $out) = run_perl(q{use Zel; MainLoop; print "returned\n"});
     is($status, 0, 'without main windows');
     is($out, "returned\n", 'MainLoop returns at once');
-    ($status, $out) = run_perl(q{use Zel; use ZelTest;
+    ($status, $out) = run_perl(q{use Zel;
         my $mw = Zel::MainWindow->new;
-        $mw->after(20, sub { ZelTest::op(destroy => ZelTest::window_of($mw)) });
+        $mw->after(20, sub { $mw->destroy });
         MainLoop;
         print Zel::MainWindow::Count('Zel'), "\n"});
     is($out, "0\n", 'and when an after callback destroys the last main window');
@@ -149,7 +149,8 @@ subtest 'queries and functions without work here' => sub {
     my $count = Zel::MainWindow::Count('Zel');
     my $other = Zel::MainWindow->new;
     is(Zel::MainWindow::Count('Zel'), $count + 1, 'Count counts the main windows');
-    is(Zel::GetFocus($mw), undef, 'no focus');
+    is(refaddr(Zel::GetFocus($mw)), refaddr($mw), 'the main window got the focus when it mapped');
+    is(Zel::GetFocus($other), undef, 'which no window of another application has');
     is(scalar(my @xy = Zel::GetPointerCoords($mw)), 2, 'the pointer\'s x and y');
     my $t = Zel::timeofday();
     ok(abs($t - time) < 2 && $t != int $t, 'the time of day in fractions of seconds');

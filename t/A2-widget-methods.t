@@ -9,6 +9,7 @@ use lib "$FindBin::Bin/lib";
 use Scalar::Util qw(refaddr);
 use Zel;
 use ZelTest;
+use ZelTestSupport qw(capture_stderr);
 
 my $mw = Zel::MainWindow->new;
 my $f = $mw->Frame(-width => 100, -height => 50, -bd => 3, -highlightthickness => 2);
@@ -126,6 +127,15 @@ subtest 'classes, options, atoms, names' => sub {
     is($name, 'methods', 'a free application name is taken as it is');
     isnt(Zel::MainWindow->new->SetAppName('methods'), 'methods', 'a taken one is changed');
     is_deeply([$g->ClearSelection($g->InternAtom('PRIMARY'))], [], 'clearing a selection');
+};
+
+subtest 'toplevel windows' => sub {
+    my (undef, $error, $stderr) = capture_stderr(sub { $f->MoveToplevelWindow(1, 2) });
+    like($error, qr/^Mox_Panic/, 'moving a child as a toplevel is an internal error');
+    like($stderr, qr/^Zel_MoveToplevelWindow called with non-toplevel window$/m, 'reported as such');
+    is(scalar(my @geometry = $mw->GetVRootGeometry), 4, 'the virtual root\'s place and size');
+    is(scalar(my @xy = $mw->GetRootCoords), 2, 'a window\'s place on the screen');
+    is_deeply([$mw->SetGrid(10, 10, 5, 5), $mw->UnsetGrid], [], 'gridding returns nothing');
 };
 
 subtest 'window attributes and the display' => sub {

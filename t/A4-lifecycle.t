@@ -2,7 +2,7 @@
 # window is destroyed, and destruction at awkward moments (before a new
 # toplevel maps, while its map waits for the idle queue, with a redraw
 # pending, from inside the frame's own configure) checked under valgrind
-# when it is installed.  Windows are destroyed through the test module.
+# when it is installed.
 use strict;
 use warnings;
 use Test::More;
@@ -10,11 +10,10 @@ use FindBin;
 use lib "$FindBin::Bin/lib";
 use File::Temp ();
 use Zel;
-use ZelTest;
 use ZelTestSupport qw(perl_includes);
 
 my $mw = Zel::MainWindow->new;
-sub destroy { ZelTest::op(destroy => ZelTest::window_of($_[0])) }
+sub destroy { $_[0]->destroy }
 sub drain { 1 while Zel::DoOneEvent(Zel::DONT_WAIT()) }
 
 subtest 'a destroyed frame' => sub {
@@ -45,9 +44,9 @@ subtest 'a destroyed main window' => sub {
 subtest 'destruction at awkward moments' => sub {
     my $script = <<'PERL';
 use strict; use warnings;
-use Zel; use ZelTest;
+use Zel;
 my $mw = Zel::MainWindow->new;
-sub destroy { ZelTest::op(destroy => ZelTest::window_of($_[0])) }
+sub destroy { $_[0]->destroy }
 my $early = $mw->Toplevel;
 destroy($early);
 my $waiting = $mw->Toplevel;

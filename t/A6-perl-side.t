@@ -8,6 +8,7 @@ use FindBin;
 use lib "$FindBin::Bin/lib";
 use Scalar::Util qw(reftype);
 use Zel;
+use ZelTest;
 use ZelTestSupport qw(capture_stderr run_perl);
 
 subtest 'the class tree' => sub {
@@ -82,6 +83,8 @@ subtest 'Zel::SplitString' => sub {
         my ($text, $words, $name) = @$_;
         is_deeply([Zel::SplitString($text)], $words, $name);
     }
+    is_deeply([ZelTest::split_string('12 {Helv Bold} x\\ y')], [0, 1, '12', 'Helv Bold', 'x y'],
+              'the toolkit\'s own splitting of text runs through it');
     for (['{a b', qr/^unmatched open brace in list/],
          ['{a}b', qr/^list element in braces followed by "b" instead of space/]) {
         my ($text, $error) = @$_;

@@ -9,14 +9,10 @@ use lib "$FindBin::Bin/lib";
 use Scalar::Util qw(refaddr);
 use Zel;
 use ZelTest;
-use ZelTestSupport qw(capture_stderr);
 
 my $mw = Zel::MainWindow->new;
 $mw->ResizeWindow(300, 200);
-$mw->MakeWindowExist;
-# The window manager's part shows top-levels; without it, the platform
-# window is shown directly.
-ZelTest::port_xmap(ZelTest::window_of($mw));
+$mw->update;
 
 my $aw = $mw->Frame;
 $aw->MoveResizeWindow(20, 30, 100, 50);
@@ -49,12 +45,8 @@ subtest 'geometry and the tree' => sub {
     is_deeply([map { refaddr($_) } $mw->winfo('children')], [refaddr($aw)], 'children of .');
     my $rootX = winfo('rootx')->[0];
     my $rootY = winfo('rooty')->[0];
-    SKIP: {
-        # The stand-in for the window manager's part puts every window at 0, 0.
-        skip 'root positions need the window manager\'s part', 1 if $rootX == 0 && $rootY == 0;
-        is_deeply([$mw->winfo('rootx'), $mw->winfo('rooty')], [$rootX - 20, $rootY - 30],
-                  'the root position follows the position in the parent');
-    }
+    is_deeply([$mw->winfo('rootx'), $mw->winfo('rooty')], [$rootX - 20, $rootY - 30],
+              'the root position follows the position in the parent');
 };
 
 subtest 'ids' => sub {
@@ -72,6 +64,8 @@ subtest 'the display and the screen' => sub {
     is_deeply(winfo('screenwidth'), [$info->{width}], 'screen width');
     is_deeply(winfo('screenheight'), [$info->{height}], 'screen height');
     is_deeply(winfo('pixels', '10'), [10], 'pixels');
+    is_deeply([map { winfo($_)->[0] } qw(vrootx vrooty vrootwidth vrootheight)],
+              [0, 0, $info->{width}, $info->{height}], 'the virtual root is the screen');
     like(winfo('visual')->[0], qr/^(truecolor|pseudocolor|staticcolor|directcolor|grayscale|staticgray)$/,
          'a visual class');
     ok(@{winfo('visualsavailable')} >= 1, 'at least one visual');
@@ -104,11 +98,12 @@ subtest 'application names' => sub {
 };
 
 subtest 'containing' => sub {
-    my ($found, $why, $panic) = capture_stderr(sub { [$aw->winfo('containing', '-displayof', 25, 35)] });
-    plan skip_all => "needs the window manager's part: $panic" if $panic =~ /is not implemented yet/;
     my ($rootX, $rootY) = (winfo('rootx')->[0], winfo('rooty')->[0]);
     is_deeply([map { refaddr($_) } $aw->winfo('containing', '-displayof', $rootX + 5, $rootY + 5)],
               [refaddr($aw)], 'the widget under a root point');
+    my ($right, $bottom) = ($aw->winfo('screenwidth') - 1, $aw->winfo('screenheight') - 1);
+    is_deeply([$aw->winfo('containing', '-displayof', $right, $bottom)], [],
+              'none over the desktop');
 };
 
 done_testing();

@@ -11,10 +11,7 @@ use ZelTest;
 
 my $mw = Zel::MainWindow->new;
 $mw->ResizeWindow(300, 200);
-$mw->MakeWindowExist;
-# The window manager's part shows top-levels; without it, the platform
-# window is shown directly.
-ZelTest::port_xmap(ZelTest::window_of($mw));
+$mw->update;
 
 sub frame {
     my $w = $mw->Frame(-width => 20, -height => 20);

@@ -14,10 +14,7 @@ my $KC_CHAR = 0x1;
 
 my $mw = Zel::MainWindow->new;
 $mw->ResizeWindow(300, 200);
-$mw->MakeWindowExist;
-# The window manager's part shows top-levels; without it, the platform
-# window is shown directly.
-ZelTest::port_xmap(ZelTest::window_of($mw));
+$mw->update;
 
 my $w = $mw->Frame(-class => 'Pad');
 $w->MoveResizeWindow(50, 40, 100, 80);
@@ -29,7 +26,7 @@ subtest 'a button press' => sub {
     my @got;
     $w->bind('<Button-1>', [sub { push @got, [@_] }, map { Zel::Ev->new($_) } qw(T b x y)]);
     $w->bind('Pad', '<Button-1>', sub { push @got, ['class'] });
-    ZelTest::port_move_pointer(60, 55);
+    ZelTest::port_move_pointer($w->winfo('rootx') + 10, $w->winfo('rooty') + 15);
     $mw->update;
     ZelTest::port_press(1);
     ZelTest::port_release(1);

@@ -51,6 +51,14 @@ Zel_ConfigSpec zelFrameConfigSpecs[] = {
 
 namespace {
 
+/* What the creation words say about the window itself. */
+struct WindowChoice {
+    const char *className;
+    const char *colormapName;
+    const char *screenName;
+    const char *visualName;
+};
+
 /*
  * The fixed options.  At creation "-c" alone means -colormap (so -class
  * needs "-cl"), and a frame may still choose its colormap and visual;
@@ -62,43 +70,49 @@ struct FixedOption {
     int minLengthCreating;
     int kindsCreating;
     int kindsCreated;
+    size_t choiceField;         /* where creation keeps its value */
 };
 
 const FixedOption kFixedOptions[] = {
-    {"-class", 3, BOTH, BOTH},
-    {"-colormap", 2, BOTH, ZEL_TOPLEVEL_KIND},
-    {"-screen", 2, ZEL_TOPLEVEL_KIND, ZEL_TOPLEVEL_KIND},
-    {"-visual", 2, BOTH, ZEL_TOPLEVEL_KIND},
+    {"-class", 3, BOTH, BOTH, offsetof(WindowChoice, className)},
+    {"-colormap", 2, BOTH, ZEL_TOPLEVEL_KIND, offsetof(WindowChoice, colormapName)},
+    {"-screen", 2, ZEL_TOPLEVEL_KIND, ZEL_TOPLEVEL_KIND, offsetof(WindowChoice, screenName)},
+    {"-visual", 2, BOTH, ZEL_TOPLEVEL_KIND, offsetof(WindowChoice, visualName)},
 };
 
-/* What the creation words say about the window itself. */
-struct WindowChoice {
-    const char *className;
-    const char *colormapName;
-    const char *screenName;
-    const char *visualName;
-};
+/* The word's second character picks the candidates; a prefix matches. */
+const FixedOption *
+findFixedOption(const char *word, int kindMask, ZelFrameStage stage)
+{
+    size_t length = strlen(word);
+    bool creating = stage == ZEL_FRAME_CREATING;
+
+    if (length < 2) {
+        return NULL;
+    }
+    for (const FixedOption &option : kFixedOptions) {
+        int kinds = creating ? option.kindsCreating : option.kindsCreated;
+        if (option.name[1] != word[1] || !(kinds & kindMask)) {
+            continue;
+        }
+        if (creating && length < (size_t)option.minLengthCreating) {
+            continue;
+        }
+        if (LangCmpOpt(option.name, word, 0) == 0) {
+            return &option;
+        }
+    }
+    return NULL;
+}
 
 void
 scanWindowOptions(int argc, Arg *argv, int kindMask, WindowChoice *choice)
 {
     for (int i = 2; i + 1 < argc; i += 2) {
-        const char *name = ZelFrameFixedOption(LangString(argv[i]), kindMask,
-                                               ZEL_FRAME_CREATING);
-        const char *value = LangString(argv[i + 1]);
-        if (name == NULL) {
-            continue;
-        }
-        switch (name[1]) {
-        case 'c':
-            *(name[2] == 'l' ? &choice->className : &choice->colormapName) = value;
-            break;
-        case 's':
-            choice->screenName = value;
-            break;
-        case 'v':
-            choice->visualName = value;
-            break;
+        const FixedOption *option =
+            findFixedOption(LangString(argv[i]), kindMask, ZEL_FRAME_CREATING);
+        if (option != NULL) {
+            *(const char **)((char *)choice + option->choiceField) = LangString(argv[i + 1]);
         }
     }
 }
@@ -179,25 +193,8 @@ chooseVisual(Mox_Interp *interp, Zel_Window *newWin, const WindowChoice *choice,
 const char *
 ZelFrameFixedOption(const char *word, int kindMask, ZelFrameStage stage)
 {
-    size_t length = strlen(word);
-
-    if (length < 2) {
-        return NULL;
-    }
-    for (const FixedOption &option : kFixedOptions) {
-        bool creating = stage == ZEL_FRAME_CREATING;
-        int kinds = creating ? option.kindsCreating : option.kindsCreated;
-        if (option.name[1] != word[1] || !(kinds & kindMask)) {
-            continue;
-        }
-        if (creating && length < (size_t)option.minLengthCreating) {
-            continue;
-        }
-        if (LangCmpOpt(option.name, word, 0) == 0) {
-            return option.name;
-        }
-    }
-    return NULL;
+    const FixedOption *option = findFixedOption(word, kindMask, stage);
+    return option != NULL ? option->name : NULL;
 }
 
 /*
@@ -266,11 +263,9 @@ ZelCreateFrame(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv, i
      * with it; then there is no widget to give back. */
     Mox_Preserve(framePtr);
     int status = ZelFrameConfigure(interp, framePtr, argc - 2, argv + 2, 0);
-    if (framePtr->window == NULL) {
-        /* Nothing more to do. */
-    } else if (status != MOX_OK) {
+    if (framePtr->window != NULL && status != MOX_OK) {
         Zel_DestroyWindow(newWin);
-    } else {
+    } else if (framePtr->window != NULL) {
         if (toplevel) {
             Mox_DoWhenIdle(ZelFrameMap, framePtr);
         }

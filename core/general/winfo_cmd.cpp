@@ -16,7 +16,7 @@
 
 namespace {
 
-/* The arguments after the sub-command word. */
+/* The arguments after the sub-command word; the "-displayof" forms last. */
 enum Form {
     ONE_WINDOW,         /* window */
     ANY_WINDOW,         /* window, which need not exist */
@@ -35,7 +35,7 @@ struct WinfoOption {
     const char *name;
     const char *shortest;   /* the shortest word that names it */
     Form form;
-    const char *usage;      /* tail of the usage message of forms other than one window */
+    const char *usage;      /* tail of the usage message; NULL for the one-window forms */
     WinfoProc *proc;
     WinfoNumber *number;
 };
@@ -91,7 +91,7 @@ rootCoord(Zel_Window *winPtr, int wantY)
     return wantY ? y : x;
 }
 
-/* Part of the virtual root's geometry: 0 x, 1 y, 2 width, 3 height. */
+/* One value of the virtual root's geometry: 0 x, 1 y, 2 width, 3 height. */
 int
 vrootPart(Zel_Window *winPtr, int part)
 {
@@ -399,11 +399,9 @@ const WinfoOption winfoOptions[] = {
     {"pathname", "pat", DISPLAYOF_ONE, " pathname ?-displayof window? id\"", pathnameProc,
      nullptr},
     {"pixels", "pi", WINDOW_VALUE, " pixels window number\"", pixelsProc, nullptr},
-    {"pointerx", "pointerx", ONE_WINDOW, NULL,
-     NUMBER(pointerCoord(w, 0))},
+    {"pointerx", "pointerx", ONE_WINDOW, NULL, NUMBER(pointerCoord(w, 0))},
     {"pointerxy", "pointerxy", ONE_WINDOW, NULL, pointerXYProc, nullptr},
-    {"pointery", "pointery", ONE_WINDOW, NULL,
-     NUMBER(pointerCoord(w, 1))},
+    {"pointery", "pointery", ONE_WINDOW, NULL, NUMBER(pointerCoord(w, 1))},
     {"reqheight", "reqh", ONE_WINDOW, NULL, NUMBER(w->requestedHeight)},
     {"reqwidth", "reqw", ONE_WINDOW, NULL, NUMBER(w->requestedWidth)},
     {"rgb", "rg", WINDOW_VALUE, " rgb window colorName\"", rgbProc, nullptr},
@@ -468,6 +466,49 @@ plainCount(Form form)
     return form == DISPLAYOF_NONE ? 2 : form == DISPLAYOF_ONE ? 3 : 4;
 }
 
+/* The count of arguments a form accepts. */
+int
+countFits(Form form, int argc)
+{
+    switch (form) {
+    case ONE_WINDOW:
+    case ANY_WINDOW:
+        return argc == 3;
+    case WINDOW_VALUE:
+        return argc == 4;
+    case WINDOW_OPTION:
+        return argc == 3 || argc == 4;
+    default:
+        return argc == plainCount(form) || argc == plainCount(form) + 2;
+    }
+}
+
+/*
+ * The window a sub-command is about, looked up in the application of
+ * mainWin, and the index of the first argument after it.  NULL with a
+ * message when there is no such window, except for ANY_WINDOW, which
+ * gets NULL and an empty result.
+ */
+Zel_Window *
+subjectWindow(Mox_Interp *interp, Zel_Window *mainWin, const WinfoOption *option,
+              int argc, Arg *args, int *firstPtr)
+{
+    if (option->form >= DISPLAYOF_NONE) {
+        if (argc == plainCount(option->form)) {
+            *firstPtr = 2;
+            return mainWin;
+        }
+        *firstPtr = 4;
+        return ZelGetDisplayof(interp, mainWin, args[2], args[3]);
+    }
+    *firstPtr = 3;
+    Zel_Window *winPtr = Zel_NameToWindow(interp, LangString(args[2]), mainWin);
+    if (winPtr == NULL && option->form == ANY_WINDOW) {
+        Mox_ResetResult(interp);
+    }
+    return winPtr;
+}
+
 } // namespace
 
 /*
@@ -488,50 +529,18 @@ Zel_WinfoCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *args)
     if (option == NULL) {
         return badOption(interp, word);
     }
-
-    Zel_Window *winPtr = mainWin;
-    int first;      /* the first argument after the window */
-    switch (option->form) {
-    case ONE_WINDOW:
-    case ANY_WINDOW:
-        if (argc != 3) {
-            Mox_AppendResult(interp, "wrong # arguments: must be \"", LangString(args[0]),
-                             " ", option->name, " window\"", NULL);
-            return 1;
-        }
-        first = 3;
-        break;
-    case WINDOW_VALUE:
-    case WINDOW_OPTION:
-        if (argc != 4 && !(option->form == WINDOW_OPTION && argc == 3)) {
+    if (!countFits(option->form, argc)) {
+        if (option->usage != NULL) {
             return ZelUsageError(interp, args[0], option->usage);
         }
-        first = 3;
-        break;
-    default: {
-        int plain = plainCount(option->form);
-        if (argc == plain) {
-            first = 2;
-        } else if (argc == plain + 2) {
-            winPtr = ZelGetDisplayof(interp, mainWin, args[2], args[3]);
-            if (winPtr == NULL) {
-                return 1;
-            }
-            first = 4;
-        } else {
-            return ZelUsageError(interp, args[0], option->usage);
-        }
-        break;
+        Mox_AppendResult(interp, "wrong # arguments: must be \"", LangString(args[0]), " ",
+                         option->name, " window\"", NULL);
+        return 1;
     }
-    }
-    if (first == 3) {
-        winPtr = Zel_NameToWindow(interp, LangString(args[2]), mainWin);
-        if (winPtr == NULL) {
-            if (option->form != ANY_WINDOW) {
-                return 1;
-            }
-            Mox_ResetResult(interp);
-        }
+    int first;
+    Zel_Window *winPtr = subjectWindow(interp, mainWin, option, argc, args, &first);
+    if (winPtr == NULL && option->form != ANY_WINDOW) {
+        return 1;
     }
     if (option->number != NULL) {
         Mox_IntResults(interp, 1, 0, option->number(winPtr));

@@ -97,11 +97,14 @@ withoutReturns(const char *text, int *lengthPtr)
 /*
  * XSetSelectionOwner --
  *
- *	Only CLIPBOARD reaches the platform; the owner None empties it.
+ *	Only CLIPBOARD reaches the platform; the owner None empties it.  The
+ *	call is a request of its own: events made after it are newer than
+ *	the claim, which the core tells by their serials.
  */
 extern "C" int
 XSetSelectionOwner(Display *display, Atom selection, Window owner, Time time)
 {
+    display->request++;
     Zel_Window *winPtr = atomWindow();
     if (display != zelOS2Display || winPtr == NULL ||
         selection != Zel_InternAtom(winPtr, "CLIPBOARD")) {

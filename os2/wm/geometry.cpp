@@ -77,18 +77,25 @@ gridBase(const Axis &a)
     return base > 0 ? base : 0;
 }
 
+/* What the frame adds; nothing before the first map has decided. */
+int
+decoration(const Axis &a)
+{
+    return a.decor > 0 ? a.decor : 0;
+}
+
 int
 maxSize(const Axis &a, bool gridded)
 {
     if (a.max > 0) return a.max;
-    int size = a.defMax - a.decor;
+    int size = a.defMax - decoration(a);
     return gridded ? toGrid(a, size) : size;
 }
 
 int
 minSize(const Axis &a, bool gridded)
 {
-    int size = a.defMin - a.decor;
+    int size = a.defMin - decoration(a);
     if (size < 0) size = 0;
     if (gridded) {
         int over = size - gridBase(a);

@@ -1,0 +1,248 @@
+// Frames: their size and decoration, the client inside them, the states
+// the user and the program move a top-level through, the close, and
+// where the port's own changes end and the user's begin.
+#include "wm_fixture.h"
+
+
+namespace {
+
+LONG
+decorWidth()
+{
+    return 2 * zelOS2.sizeBorderWidth;
+}
+
+LONG
+decorHeight()
+{
+    return 2 * zelOS2.sizeBorderHeight + zelOS2.titleBarHeight;
+}
+
+std::string
+windowText(HWND hwnd)
+{
+    char text[100] = "";
+    WinQueryWindowText(hwnd, sizeof(text), text);
+    return text;
+}
+
+} // namespace
+
+TEST_F(WmTest, AFrameAddsBordersAndTitleAroundItsClient)
+{
+    Zel_Window *top = Toplevel("t", 200, 100);
+    Map(top);
+    PMTESTWINDOW frame = Query(Frame(top));
+    EXPECT_EQ(frame.hwndParent, zelOS2.desktop);
+    EXPECT_EQ(frame.swp.cx, 200 + 2 * zelOS2.sizeBorderWidth);
+    EXPECT_EQ(frame.swp.cy, 100 + 2 * zelOS2.sizeBorderHeight + zelOS2.titleBarHeight);
+    EXPECT_TRUE(frame.fShowing);
+    EXPECT_EQ(windowText(Frame(top)), "t") << "the title defaults to the name";
+
+    PMTESTWINDOW client = Query(Client(top));
+    EXPECT_EQ(client.hwndParent, Frame(top));
+    EXPECT_EQ(client.swp.x, zelOS2.sizeBorderWidth);
+    EXPECT_EQ(client.swp.y, zelOS2.sizeBorderHeight);
+    EXPECT_EQ(client.swp.cx, 200);
+    EXPECT_EQ(client.swp.cy, 100);
+    EXPECT_TRUE(client.fShowing);
+    EXPECT_TRUE(top->flags & ZEL_MAPPED);
+
+    std::vector<XEvent> reparents = Events(ReparentNotify);
+    ASSERT_EQ(reparents.size(), 1u);
+    EXPECT_EQ(reparents[0].xreparent.window, top->windowId);
+    EXPECT_EQ(reparents[0].xreparent.parent, (Window)Record(top)->frame);
+    EXPECT_EQ(reparents[0].xreparent.x, zelOS2.sizeBorderWidth);
+    EXPECT_EQ(reparents[0].xreparent.y, zelOS2.sizeBorderHeight);
+}
+
+TEST_F(WmTest, OverrideRedirectAndTransientFramesHaveLessDecoration)
+{
+    struct Case {
+        const char *name;
+        std::vector<const char *> setting;
+        LONG width, height;
+    } cases[] = {
+        {"o", {"overrideredirect", ".o", "1"}, 2 * zelOS2.borderWidth, 2 * zelOS2.borderHeight},
+        {"m", {"transient", ".m", "."}, 0, 0},
+    };
+    for (const Case &c : cases) {
+        Zel_Window *top = Toplevel(c.name, 200, 100);
+        ASSERT_EQ(Wm(c.setting), 0) << Result();
+        Map(top);
+        PMTESTWINDOW frame = Query(Frame(top));
+        EXPECT_EQ(frame.swp.cx, 200 + c.width) << c.name;
+        EXPECT_EQ(frame.swp.cy, 100 + c.height) << c.name;
+    }
+}
+
+TEST_F(WmTest, MinimisingMakesTheTopLevelIconicAndRestoringMapsIt)
+{
+    Zel_Window *top = Toplevel("t", 200, 100);
+    Map(top);
+    Forget();
+    ASSERT_TRUE(PmTestMinimize(Frame(top)));
+    Drain();
+    ASSERT_EQ(Wm({"state", ".t"}), 0);
+    EXPECT_EQ(Result(), "iconic");
+    EXPECT_FALSE(top->flags & ZEL_MAPPED);
+    EXPECT_EQ(Events(UnmapNotify).size(), 1u);
+    EXPECT_EQ(top->winChanges.width, 200) << "the minimised frame's size is not the client's";
+
+    Forget();
+    ASSERT_TRUE(PmTestRestore(Frame(top)));
+    Drain();
+    ASSERT_EQ(Wm({"state", ".t"}), 0);
+    EXPECT_EQ(Result(), "normal");
+    EXPECT_TRUE(top->flags & ZEL_MAPPED);
+    EXPECT_EQ(Events(MapNotify).size(), 1u);
+    EXPECT_TRUE(Query(Client(top)).fShowing);
+    EXPECT_EQ(Query(Frame(top)).swp.cx, 200 + decorWidth());
+}
+
+TEST_F(WmTest, TheProgramMovesATopLevelThroughItsStates)
+{
+    Zel_Window *top = Toplevel("t", 200, 100);
+    Map(top);
+    struct Step {
+        const char *subcommand;
+        const char *state;
+        bool frameVisible, clientMapped;
+    } steps[] = {
+        {"withdraw", "withdrawn", false, false},
+        {"iconify", "iconic", false, false},
+        {"deiconify", "normal", true, true},
+        {"iconify", "iconic", true, false},
+        {"deiconify", "normal", true, true},
+    };
+    for (const Step &s : steps) {
+        ASSERT_EQ(Wm({s.subcommand, ".t"}), 0) << s.subcommand << ": " << Result();
+        Drain();
+        ASSERT_EQ(Wm({"state", ".t"}), 0);
+        EXPECT_EQ(Result(), s.state) << s.subcommand;
+        EXPECT_EQ(Query(Frame(top)).fVisible, (BOOL)s.frameVisible) << s.subcommand;
+        EXPECT_EQ((top->flags & ZEL_MAPPED) != 0, s.clientMapped) << s.subcommand;
+    }
+}
+
+TEST_F(WmTest, AnIconicTopLevelIsMappedMinimised)
+{
+    Zel_Window *top = Toplevel("t", 200, 100);
+    ASSERT_EQ(Wm({"iconify", ".t"}), 0) << Result();
+    Map(top);
+    PMTESTWINDOW frame = Query(Frame(top));
+    EXPECT_TRUE(frame.swp.fl & SWP_MINIMIZE);
+    EXPECT_FALSE(top->flags & ZEL_MAPPED);
+    ASSERT_EQ(Wm({"deiconify", ".t"}), 0) << Result();
+    Drain();
+    EXPECT_TRUE(Query(Client(top)).fShowing);
+    EXPECT_EQ(top->winChanges.width, 200);
+}
+
+TEST_F(WmTest, ClosingAFrameWithoutHandlerDestroysTheTopLevel)
+{
+    Zel_Window *top = Toplevel("t", 200, 100);
+    Map(top);
+    HWND frame = Frame(top), client = Client(top);
+    ASSERT_TRUE(PmTestClose(frame));
+    Drain();
+    EXPECT_EQ(Zel_NameToWindow(interp, ".t", app), nullptr);
+    Result();
+    EXPECT_FALSE(WinIsWindow(zelOS2.hab, frame));
+    EXPECT_FALSE(WinIsWindow(zelOS2.hab, client));
+}
+
+TEST_F(WmTest, ATopLevelWithoutFrameIsNotClosed)
+{
+    Zel_Window *top = Toplevel("t", 200, 100);
+    Zel_MakeWindowExist(top);
+    ASSERT_TRUE(PmTestClose(Client(top)));
+    Drain();
+    EXPECT_EQ(Events(ClientMessage).size(), 1u);
+    EXPECT_EQ(Zel_NameToWindow(interp, ".t", app), top);
+}
+
+TEST_F(WmTest, DestroyingATopLevelDestroysItsFrame)
+{
+    Zel_Window *top = Toplevel("t", 200, 100);
+    Map(top);
+    Child(top, "c", 0, 0, 10, 10);
+    Drain();
+    HWND frame = Frame(top);
+    ULONG before = PmTestCountWindows();
+    Zel_DestroyWindow(top);
+    Drain();
+    EXPECT_FALSE(WinIsWindow(zelOS2.hab, frame));
+    EXPECT_EQ(PmTestCountWindows(), before - 3) << "frame, client and child";
+}
+
+TEST_F(WmTest, ThePortsOwnFrameChangesAreNotTheUsers)
+{
+    Zel_Window *top = Toplevel("t", 200, 100);
+    Map(top);
+    Zel_GeometryRequest(top, 300, 150);
+    Drain();
+    EXPECT_EQ(Query(Frame(top)).swp.cx, 300 + decorWidth());
+    EXPECT_EQ(Record(top)->width, -1) << "still following the request";
+    Zel_GeometryRequest(top, 250, 120);
+    Drain();
+    EXPECT_EQ(top->winChanges.width, 250);
+
+    PMTESTWINDOW frame = Query(Frame(top));
+    ASSERT_TRUE(PmTestUserSize(Frame(top), frame.xTop, frame.yTop, 400 + decorWidth(),
+                               200 + decorHeight()));
+    Drain();
+    EXPECT_EQ(Record(top)->width, 400) << "the user's size is kept";
+    Zel_GeometryRequest(top, 260, 130);
+    Drain();
+    EXPECT_EQ(top->winChanges.width, 400);
+    EXPECT_EQ(top->winChanges.height, 200);
+}
+
+TEST_F(WmTest, AUserMoveIsReportedAndCountsFromTheTopLeft)
+{
+    Zel_Window *top = Toplevel("t", 200, 100);
+    ASSERT_EQ(Wm({"geometry", ".t", "-0-0"}), 0) << Result();
+    Map(top);
+    Forget();
+    ASSERT_TRUE(PmTestUserMove(Frame(top), 70, 80));
+    Drain();
+    std::vector<XEvent> configures = Events(ConfigureNotify);
+    ASSERT_FALSE(configures.empty());
+    EXPECT_EQ(configures.back().xconfigure.x, 70);
+    EXPECT_EQ(configures.back().xconfigure.y, 80);
+    ASSERT_EQ(Wm({"geometry", ".t"}), 0);
+    EXPECT_EQ(Result(), "200x100+70+80");
+}
+
+TEST_F(WmTest, AFramePlacedByThePlatformStaysWhereItWasPut)
+{
+    Zel_Window *top = Toplevel("t", 200, 100);
+    Map(top);
+    PMTESTWINDOW placed = Query(Frame(top));
+    Zel_GeometryRequest(top, 300, 100);
+    Drain();
+    PMTESTWINDOW resized = Query(Frame(top));
+    EXPECT_EQ(resized.xTop, placed.xTop);
+    EXPECT_EQ(resized.yTop, placed.yTop);
+    EXPECT_EQ(resized.swp.cx, 300 + decorWidth());
+}
+
+TEST_F(WmTest, RestackingPutsFramesAboveOrBelowEachOther)
+{
+    Zel_Window *a = Toplevel("a"), *b = Toplevel("b");
+    Map(a);
+    ZelWmRestackToplevel(a, Below, b);
+    ASSERT_NE(Frame(b), NULLHANDLE) << "a top-level restacked is framed first";
+    EXPECT_GT(Query(Frame(a)).ulZOrder, Query(Frame(b)).ulZOrder);
+    ZelWmRestackToplevel(a, Above, b);
+    EXPECT_LT(Query(Frame(a)).ulZOrder, Query(Frame(b)).ulZOrder);
+}
+
+TEST_F(WmTest, ATitleSetAfterTheMapShowsInTheFrame)
+{
+    Zel_Window *top = Toplevel("t");
+    Map(top);
+    ASSERT_EQ(Wm({"title", ".t", "Hello"}), 0) << Result();
+    EXPECT_EQ(windowText(Frame(top)), "Hello");
+}
