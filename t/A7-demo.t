@@ -1,6 +1,7 @@
-# The demo draws six coloured frames in a toplevel and saves the screen as
+# The demo packs six coloured frames in a toplevel and saves the screen as
 # a PNG picture: the picture must exist and show each frame's colour
-# inside its border, at the places the demo gives them.
+# inside its border, at the places the packer gives them, in a toplevel
+# as large as they need.
 use strict;
 use warnings;
 use Test::More;
@@ -78,17 +79,28 @@ ok(-s $picture, 'which exists');
 my ($width, $height, $rows) = read_png($picture);
 is_deeply([$width, $height], [1024, 768], 'a picture of the whole screen');
 
-# Each frame is 80 pixels square at (x, y) in the toplevel, with a raised
-# border of 3 pixels: 74 x 74 pixels of its colour.
-my %frames = (ff0000 => [10, 10], '00ff00' => [110, 10], '0000ff' => [210, 10],
-              ffff00 => [10, 110], ff00ff => [110, 110], '00ffff' => [210, 110]);
+# Three squares of 80 pixels side by side, 10 pixels apart and from the
+# edges, then three bars of 40 pixels as wide as the row, 10 pixels from
+# its ends and 5 pixels above and below each: (x, y, width, height) in
+# the toplevel.  Each has a raised border of 3 pixels inside its size.
+my %frames = (ff0000 => [10, 10, 80, 80], '00ff00' => [110, 10, 80, 80],
+              '0000ff' => [210, 10, 80, 80], ffff00 => [10, 105, 280, 40],
+              ff00ff => [10, 155, 280, 40], '00ffff' => [10, 205, 280, 40]);
 my ($rx, $ry) = box_of($rows, 0xff0000);
+my ($ox, $oy) = ($rx - 13, $ry - 13);  # the toplevel's inside
 for my $colour (sort keys %frames) {
-    my ($x, $y) = @{$frames{$colour}};
-    my ($left, $top, $w, $h, $count) = box_of($rows, hex $colour);
-    is_deeply([$left - $rx, $top - $ry, $w, $h, $count],
-              [$x - 10, $y - 10, 74, 74, 74 * 74], "the $colour frame at its place, inside its border");
+    my ($x, $y, $w, $h) = @{$frames{$colour}};
+    my ($left, $top, $bw, $bh, $count) = box_of($rows, hex $colour);
+    is_deeply([$left - $ox, $top - $oy, $bw, $bh, $count],
+              [$x + 3, $y + 3, $w - 6, $h - 6, ($w - 6) * ($h - 6)],
+              "the $colour frame at its place, inside its border");
 }
 is($rows->[$ry][$rx - 10], 0xffffff, 'on the toplevel\'s white background');
+
+# The toplevel is 300 x 250 pixels, what its frames ask for.
+is_deeply([map { $rows->[$oy + $_->[1]][$ox + $_->[0]] } [0, 0], [299, 0], [0, 249], [299, 249]],
+          [(0xffffff) x 4], 'the toplevel is white to its corners');
+isnt($rows->[$oy][$ox + 300], 0xffffff, 'and no wider');
+isnt($rows->[$oy + 250][$ox], 0xffffff, 'nor higher');
 
 done_testing;
