@@ -239,6 +239,7 @@ ZelWmMapWindow(Zel_Window *winPtr)
     ZelWmInfo *wmPtr = ZelWmOf(winPtr);
     if (wmPtr == NULL) return;
     if (winPtr->windowId == None) Zel_MakeWindowExist(winPtr);
+    if (winPtr->windowId == None) return; /* the platform refused the window */
     if (wmPtr->flags & ZEL_WM_NEVER_MAPPED) {
         firstMap(wmPtr);
     } else if (wmPtr->initialState == ZEL_WM_WITHDRAWN) {
