@@ -140,9 +140,10 @@ for my $case (['a null value', 'x', 1, 'null'], ['undef', undef, 1], ['""', '', 
 
 # Strings split by the Perl side.
 {
+    no warnings 'once';
+    local *Zel::SplitString;
     my ($status, $stack_kept, @words) = ZelTest::split_string('a b c');
     is_deeply([$status, $stack_kept, @words], [0, 1], 'without Zel::SplitString no words, status 0');
-    no warnings 'once';
     local *Zel::SplitString = sub { split ' ', $_[0] };
     ($status, $stack_kept, @words) = ZelTest::split_string('a  b c');
     is_deeply(\@words, [qw(a b c)], 'Lang_SplitString gives the words of Zel::SplitString');

@@ -98,6 +98,7 @@ subtest 'a button\'s own bit shows on its release' => sub {
     ZelTest::port_release(1);
     my @buttons = served();
     is_deeply([trail(@buttons)], ['ButtonPress .a', 'ButtonRelease .a'], 'press, release');
+    is_deeply([@{$buttons[0]}{qw(x y)}], [20, 20], 'at the point injected, in .a');
     ok(!($buttons[0]{state} & $Button1Mask), 'the press lacks Button1');
     ok($buttons[1]{state} & $Button1Mask, 'the release has it');
 };

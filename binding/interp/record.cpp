@@ -216,6 +216,24 @@ runAssocDeleteProcs(pTHX_ Mox_Interp *interp, HV *assoc)
 } // namespace
 
 /*
+ * forgetInterpInObjects --
+ *
+ *	An object that Perl code still holds may outlive the record; its
+ *	command record must not keep pointing at the record once it is gone.
+ */
+static void
+forgetInterpInObjects(pTHX_ Mox_Interp *interp, HV *record)
+{
+    hv_iterinit(record);
+    for (HE *entry; (entry = hv_iternext(record)) != NULL;) {
+        Lang_CmdInfo *info = WindowCommand(HeVAL(entry), NULL, 0);
+        if (info != NULL && info->interp == interp) {
+            info->interp = NULL;
+        }
+    }
+}
+
+/*
  * Zel::Interp::DESTROY --
  *
  *	Runs when the record's last reference goes: deletion callbacks last
@@ -242,6 +260,7 @@ extern "C" XSPROTO(XS_Zel__Interp_DESTROY)
     if (assoc != NULL) {
         runAssocDeleteProcs(aTHX_ interp, assoc);
     }
+    forgetInterpInObjects(aTHX_ interp, record);
     hv_clear(record);
     XSRETURN_EMPTY;
 }

@@ -20,6 +20,23 @@ namespace {
 enum { NEED_INTERP = 1, NEED_WINDOW = 2, NEED_IMAGE = 4 };
 
 /*
+ * forgetReplacedObject --
+ *
+ *	A deleted object keeps its entry until a new object of its name takes
+ *	it; from then on nothing would clear its record's interpreter when the
+ *	interpreter goes, so it lets go of it now.
+ */
+void
+forgetReplacedObject(pTHX_ HV *record, const char *key)
+{
+    SV **old = hv_fetch(record, key, (I32)strlen(key), 0);
+    Lang_CmdInfo *info = old != NULL ? WindowCommand(*old, NULL, 0) : NULL;
+    if (info != NULL && info->proc == NULL && info->window == NULL) {
+        info->interp = NULL;
+    }
+}
+
+/*
  * newObject --
  *
  *	A new hash carrying a command record, stored under key in the
@@ -38,6 +55,7 @@ newObject(pTHX_ Mox_Interp *interp, const char *key, const Lang_CmdInfo *init,
 
     *info = *init;
     SvREFCNT_inc_simple_void_NN((SV *)interp);
+    forgetReplacedObject(aTHX_ record, key);
     (void)hv_store(record, key, (I32)strlen(key), newRV_inc((SV *)object), 0);
     AttachStructMagic(object, bytes);
     *objectOut = object;
@@ -114,7 +132,11 @@ WindowCommand(SV *value, HV **hashPtr, int need)
         }
         return NULL;
     }
-    if ((need & NEED_INTERP) && info->interp == NULL) {
+    /* A deleted named object may outlive its interpreter (which then
+     * clears the record's pointer): it is still an object, whose methods
+     * hand it back without reaching any interpreter. */
+    bool deletedNamed = info->proc == NULL && info->window == NULL;
+    if ((need & NEED_INTERP) && info->interp == NULL && !deletedNamed) {
         croak("%s is not a Zel object", LangString(value));
     }
     if ((need & NEED_WINDOW) && info->window == NULL) {

@@ -236,6 +236,55 @@ XFreeColors(Display *display, Colormap colormap, unsigned long *pixels, int coun
 }
 
 /*
+ * XQueryColors --
+ *
+ *	The colours the cells really hold, so that the core's search for the
+ *	nearest colour of a full colormap has something to compare: palette
+ *	entries in palette mode, else the shared table's colour of the pixel
+ *	(on a device without a table, the pixel's RGB value itself).  A pixel
+ *	outside the palette reads as black.
+ */
+extern "C" int
+XQueryColors(Display *display, Colormap colormap, XColor *colors, int count)
+{
+    ULONG entries[kMaxPaletteEntries];
+    int known = 0;
+    HPS screen = NULLHANDLE;
+    HPAL previous = NULLHANDLE;
+    bool palette = ZelOS2PaletteMode() && colormap != None;
+    if (palette) {
+        ZelOS2Colormap *cmap = ZelOS2ColormapOf(colormap);
+        screen = WinGetScreenPS(HWND_DESKTOP);
+        previous = GpiSelectPalette(screen, cmap->palette);
+        if (previous != (HPAL)PAL_ERROR &&
+            GpiQueryPaletteInfo(cmap->palette, screen, 0, 0, (ULONG)cmap->count, entries) !=
+                PAL_ERROR) {
+            known = cmap->count;
+        }
+    }
+    for (int i = 0; i < count; i++) {
+        unsigned long pixel = colors[i].pixel;
+        LONG rgb = 0;
+        if (!palette) {
+            rgb = ZelOS2PixelRGB(zelOS2.memPS, pixel);
+        } else if (pixel < (unsigned long)known) {
+            rgb = (LONG)(entries[pixel] & 0xFFFFFF);
+        }
+        colors[i].red = (unsigned short)(((rgb >> 16) & 0xFF) << 8);
+        colors[i].green = (unsigned short)(((rgb >> 8) & 0xFF) << 8);
+        colors[i].blue = (unsigned short)((rgb & 0xFF) << 8);
+        colors[i].flags = DoRed | DoGreen | DoBlue;
+    }
+    if (palette) {
+        if (previous != (HPAL)PAL_ERROR) {
+            GpiSelectPalette(screen, previous);
+        }
+        WinReleasePS(screen);
+    }
+    return 1;
+}
+
+/*
  * ZelOS2SelectColormap --
  *
  *	Makes a presentation space show the colormap's pixels: selects its

@@ -14,6 +14,7 @@
 #define ZEL_OS2_TESTING_TEST_ENTRIES_H
 
 #include "pm/pmtest.h"
+#include "pm/pmtest_gfx.h"
 
 /* The platform window of a window or pixmap id. */
 extern "C" LHANDLE ZelOS2TestHandle(unsigned long id);

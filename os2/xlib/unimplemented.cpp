@@ -135,12 +135,6 @@ XLookupColor(Display *display, Colormap colormap, const char *name,
 }
 
 extern "C" int
-XQueryColors(Display *display, Colormap colormap, XColor *colors, int count)
-{
-    return 0;
-}
-
-extern "C" int
 XStringListToTextProperty(char **list, int count, XTextProperty *property)
 {
     return 0;

@@ -35,7 +35,7 @@ TEST_F(Input, PointerMessagesGoUnderThePointerOrToTheCapture)
     HWND other = PmTestCreateForeignWindow(300, kScreenCy - 100, 100, 100, TRUE);
 
     ULONG before = WinGetCurrentTime(hab);
-    ASSERT_TRUE(PmTestMovePointer(150, kScreenCy - 1 - 20)); // PM (150, 20)
+    ASSERT_TRUE(PmTestMovePointer(150, kScreenCy - 20)); // PM (150, 20)
     auto in = TakeInput();
     EXPECT_GE(WinQueryMsgTime(hab), before);
     EXPECT_LE(WinQueryMsgTime(hab), WinGetCurrentTime(hab));
@@ -51,7 +51,7 @@ TEST_F(Input, PointerMessagesGoUnderThePointerOrToTheCapture)
 
     ASSERT_TRUE(WinSetCapture(HWND_DESKTOP, left));
     EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), left);
-    PmTestMovePointer(160, kScreenCy - 1 - 30);
+    PmTestMovePointer(160, kScreenCy - 30);
     PmTestPress(1);
     in = TakeInput();
     ASSERT_EQ(in.size(), 2u);
@@ -62,13 +62,42 @@ TEST_F(Input, PointerMessagesGoUnderThePointerOrToTheCapture)
 
     WinSetCapture(HWND_DESKTOP, 0);
     PmTestRelease(1);
-    PmTestMovePointer(350, kScreenCy - 1 - 50); // over another program's window
+    PmTestMovePointer(350, kScreenCy - 50); // over another program's window
     PmTestMovePointer(600, 50); // over the desktop
     in = TakeInput();
     ASSERT_EQ(in.size(), 1u);
     EXPECT_EQ(in[0].hwnd, right);
     EXPECT_EQ(in[0].msg, (ULONG)WM_BUTTON1UP);
     EXPECT_EQ(WinWindowFromPoint(HWND_DESKTOP, &(pos = {350, 50}), TRUE), other);
+}
+
+// The X point (x, row) is the platform point (x, height - row), which
+// addresses that row: a window's top row is at its own y = cy, its bottom
+// row at y = 1, and y = 0 is the top row of the window below.
+TEST_F(Input, PointerRowsBelongToTheWindowTheyAddress)
+{
+    Start();
+    HWND top = Child(HWND_DESKTOP, 0, kScreenCy - 100, 100, 100);
+    HWND below = Child(HWND_DESKTOP, 0, kScreenCy - 200, 100, 100);
+    struct {
+        LONG row;
+        HWND want;
+        SHORT y;
+    } cases[] = {
+        {0, top, 100}, {99, top, 1}, {100, below, 100}, {199, below, 1},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(PmTestMovePointer(5, c.row));
+        auto in = TakeInput();
+        ASSERT_EQ(in.size(), 1u) << c.row;
+        EXPECT_EQ(in[0].hwnd, c.want) << c.row;
+        EXPECT_EQ((SHORT)SHORT1FROMMP(in[0].mp1), 5) << c.row;
+        EXPECT_EQ((SHORT)SHORT2FROMMP(in[0].mp1), c.y) << c.row;
+        POINTL pos;
+        WinQueryPointerPos(HWND_DESKTOP, &pos);
+        EXPECT_EQ(pos.y, kScreenCy - c.row) << c.row;
+        EXPECT_EQ(WinWindowFromPoint(HWND_DESKTOP, &pos, TRUE), c.want) << c.row;
+    }
 }
 
 TEST_F(Input, CaptureCanBeMadeToRefuse)
@@ -215,7 +244,7 @@ TEST_F(Input, WarpMovesThePointerSilently)
 {
     Start();
     Child(HWND_DESKTOP, 0, 0, 100, 100);
-    ASSERT_TRUE(PmTestWarpPointer(5, kScreenCy - 1 - 6));
+    ASSERT_TRUE(PmTestWarpPointer(5, kScreenCy - 6));
     POINTL p;
     WinQueryPointerPos(HWND_DESKTOP, &p);
     EXPECT_EQ(p.x, 5);

@@ -251,6 +251,11 @@ TEST_F(Windows, WindowFromPointFindsTheDeepestShowingChild)
         {125, 125, TRUE, deep}, {125, 125, FALSE, top}, {150, 150, TRUE, mid},
         {105, 105, TRUE, top},  {50, 50, TRUE, WinQueryDesktopWindow(hab, 0)},
         {-1, 5, TRUE, 0},
+        // A point holds the row below it: a window's top edge is its own,
+        // its bottom edge and right edge are not.
+        {100, 300, TRUE, top},  {100, 100, TRUE, WinQueryDesktopWindow(hab, 0)},
+        {299, 200, TRUE, top},  {300, 200, TRUE, WinQueryDesktopWindow(hab, 0)},
+        {5, 0, TRUE, 0},        {5, 768, TRUE, WinQueryDesktopWindow(hab, 0)},
     };
     for (const auto &c : cases) {
         POINTL pt = {c.x, c.y};

@@ -149,8 +149,9 @@ TEST_F(PointerTest, QueryPointerFillsEveryOutput)
     EXPECT_EQ(root, display->screens[0].root);
     EXPECT_EQ(child, None);
     EXPECT_EQ(rootX, 230);
+    EXPECT_EQ(rootY, 60);
     EXPECT_EQ(winX, 30);
-    EXPECT_EQ(rootY - winY, 50) << "b's top on the screen";
+    EXPECT_EQ(winY, 10) << "b's top is at 50 on the screen";
     EXPECT_EQ(mask, 0u);
     int x, y;
     ZelGetPointerCoords(NULL, &x, &y);

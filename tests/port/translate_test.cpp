@@ -116,13 +116,12 @@ TEST_F(TranslateTest, PointerPositionsInTheWindowAndOnTheScreen)
     EXPECT_EQ(e.window, top->windowId);
     EXPECT_EQ(e.root, display->screens[0].root);
     EXPECT_EQ(e.subwindow, None);
-    // Positions flip against the screen and the window: y' = H - y.
-    POINTL pos;
-    WinQueryMsgPos(zelOS2.hab, &pos);
+    // Positions flip against the screen and the window (y' = H - y) back
+    // to the point injected, in a window whose top-left is at (100, 50).
     EXPECT_EQ(e.x_root, 130);
-    EXPECT_EQ(e.y_root, 768 - pos.y);
+    EXPECT_EQ(e.y_root, 70);
     EXPECT_EQ(e.x, 30);
-    EXPECT_EQ(e.y_root - e.y, 50) << "the window's top on the screen";
+    EXPECT_EQ(e.y, 20);
     EXPECT_EQ(e.is_hint, 0);
     EXPECT_EQ(e.same_screen, True);
     EXPECT_EQ(e.time, (Time)WinQueryMsgTime(zelOS2.hab));

@@ -106,11 +106,7 @@ TEST_F(BorderTest, ShadowsFollowTheFormulasPerChannel)
         unsigned short r, g, b;
     } cases[] = {{b->darkColorPtr, 39168, 19660, 0}, {b->lightColorPtr, 65535, 49151, 32767}};
     for (const Case &c : cases) {
-        XColor want = {};
-        want.red = c.r;
-        want.green = c.g;
-        want.blue = c.b;
-        XColor *same = Zel_GetColorByValue(win, &want);
+        XColor *same = ByValue(c.r, c.g, c.b);
         EXPECT_EQ(same, c.shadow) << c.r << "/" << c.g << "/" << c.b;
         Zel_FreeColor(same);
     }

@@ -11,18 +11,16 @@
 
 namespace {
 
+/* A colour that did not come from the cache, with room behind it for
+ * what the cache's records hold there. */
+struct Bogus {
+    XColor color;
+    char rest[64];
+};
+
 class ColorTest : public ResourcesTest {
   protected:
     XColor *Get(const char *name) { return Zel_GetColor(interp, win, Zel_GetUid(name)); }
-
-    XColor *ByValue(unsigned short r, unsigned short g, unsigned short b)
-    {
-        XColor want = {};
-        want.red = r;
-        want.green = g;
-        want.blue = b;
-        return Zel_GetColorByValue(win, &want);
-    }
 
     bool OnCmapList(Colormap colormap)
     {
@@ -46,8 +44,8 @@ TEST_F(ColorTest, OneNameIsOneSharedColourUntilItsLastFree)
     EXPECT_STREQ(Zel_NameOfColor(red), "red") << "one holder is left";
     Zel_FreeColor(red);
 
-    XColor bogus = {};
-    Outcome o = RunInEval([](void *p) { Zel_FreeColor((XColor *)p); }, &bogus);
+    Bogus bogus = {};
+    Outcome o = RunInEval([](void *p) { Zel_FreeColor(&((Bogus *)p)->color); }, &bogus);
     EXPECT_EQ(o.stderrText, "Zel_FreeColor called with bogus color\n");
 }
 
@@ -92,8 +90,8 @@ TEST_F(ColorTest, TheGCOfAColourDrawsInIt)
     EXPECT_EQ(Pixel(p, 0, 0), 0x000000);
     Zel_FreeColor(c);
 
-    XColor bogus = {};
-    Outcome o = RunInEval([](void *p) { Zel_GCForColor((XColor *)p, None); }, &bogus);
+    Bogus bogus = {};
+    Outcome o = RunInEval([](void *p) { Zel_GCForColor(&((Bogus *)p)->color, None); }, &bogus);
     EXPECT_EQ(o.stderrText, "Zel_GCForColor called with bogus color\n");
 }
 
@@ -159,6 +157,37 @@ TEST_F(ColorTest, NewColormapsAreCountedByTheirUsers)
     Display stranger = {};
     Outcome o = RunInEval([](void *p) { Zel_FreeColormap((Display *)p, 1); }, &stranger);
     EXPECT_EQ(o.stderrText, "unknown display passed to Zel_FreeColormap\n");
+}
+
+TEST_F(ColorTest, AWindowsColormapIsSharedAndCounted)
+{
+    Zel_Window *mainWin = ZelAllocWindow(win->displayRec, win->screen, NULL);
+    mainWin->flags |= ZEL_TOP_LEVEL;
+    ZelNewMainRecord(NULL, mainWin);
+    Zel_Window *child = ZelAllocWindow(win->displayRec, win->screen, mainWin);
+    ASSERT_EQ(ZelLinkChildName(NULL, child, mainWin, "child"), 0);
+    Colormap colormap = Zel_GetColormap(interp, mainWin, "new");
+    mainWin->attributes.colormap = colormap;
+
+    EXPECT_EQ(Zel_GetColormap(interp, child, "."), colormap);
+    int depth = 0;
+    Colormap given = None;
+    EXPECT_EQ(Zel_GetVisual(interp, child, ".", &depth, &given), mainWin->visual);
+    EXPECT_EQ(depth, mainWin->depth);
+    EXPECT_EQ(given, colormap);
+    for (int users = 3; users > 0; users--) {
+        EXPECT_TRUE(OnCmapList(colormap)) << users << " users";
+        Zel_FreeColormap(display, colormap);
+    }
+    EXPECT_FALSE(OnCmapList(colormap));
+
+    Visual other = *child->visual;
+    child->visual = &other;
+    EXPECT_EQ(Zel_GetColormap(interp, child, "."), None);
+    EXPECT_EQ(Result(), "can't use colormap for .: incompatible visuals");
+    Mox_ResetResult(interp);
+    EXPECT_EQ(Zel_GetVisual(interp, child, ".nonesuch", &depth, NULL), nullptr);
+    EXPECT_EQ(Result(), "bad window path name \".nonesuch\"");
 }
 
 } // namespace

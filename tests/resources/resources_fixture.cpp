@@ -58,6 +58,16 @@ ResourcesTest::TearDown()
     }
 }
 
+XColor *
+ResourcesTest::ByValue(unsigned short r, unsigned short g, unsigned short b)
+{
+    XColor want = {};
+    want.red = r;
+    want.green = g;
+    want.blue = b;
+    return Zel_GetColorByValue(win, &want);
+}
+
 std::string
 ResourcesTest::Result() const
 {

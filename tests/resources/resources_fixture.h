@@ -33,6 +33,9 @@ class ResourcesTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
+    /* A shared colour of the value cache. */
+    static XColor *ByValue(unsigned short r, unsigned short g, unsigned short b);
+
     /* The interpreter's result as text. */
     std::string Result() const;
 

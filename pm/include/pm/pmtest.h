@@ -8,8 +8,8 @@
  *	Start is the first WinInitialize after load or PmTestReset; set-up
  *	calls made later fail (FALSE).  Coordinates here are X coordinates
  *	(y counted down from the top of the screen): the point (x, y) is the
- *	pixel whose platform coordinates are (x, screen height - 1 - y), and
- *	a rectangle (x, y, cx, cy) covers x .. x+cx-1 and rows y .. y+cy-1.
+ *	platform point (x, screen height - y), which addresses row y, and a
+ *	rectangle (x, y, cx, cy) covers x .. x+cx-1 and rows y .. y+cy-1.
  *	Input is queued as the platform would queue it; a test then takes it
  *	with WinGetMsg or WinPeekMsg.
  */

@@ -212,13 +212,15 @@ WinGetKeyState(HWND, LONG vkey)
     return ((state & kKeyDown) ? KS_DOWN : 0) | ((state & kKeyToggled) ? KS_TOGGLED : 0);
 }
 
+/* The X point (x, row) addresses the platform point (x, height - row),
+ * the inverse of the y' = height - y that platform clients flip by. */
 extern "C" BOOL
 PmTestWarpPointer(LONG x, LONG y)
 {
     if (!g.started) {
         return FALSE;
     }
-    g.pointer = {x, ScreenCy() - 1 - y};
+    g.pointer = {x, ScreenCy() - y};
     return TRUE;
 }
 

@@ -100,13 +100,21 @@ Apply(Window *w, const SWP *swp)
     }
 }
 
+/* Whether a point lies in the area [x, x+cx) x [y, y+cy): a point (px, py)
+ * addresses the row below the line py, so the area holds yb < py <= yt. */
+bool
+HoldsPoint(LONG x, LONG y, LONG cx, LONG cy, LONG px, LONG py)
+{
+    return px >= x && px < x + cx && py > y && py <= y + cy;
+}
+
 /* The deepest showing window below w holding a point in w's coordinates. */
 Window *
 Deepest(Window *w, LONG x, LONG y, bool children)
 {
     for (Window *c = w->top; c; c = c->below) {
-        if ((c->style & WS_VISIBLE) && !c->minimized && !c->destroying && x >= c->x &&
-            x < c->x + c->cx && y >= c->y && y < c->y + c->cy) {
+        if ((c->style & WS_VISIBLE) && !c->minimized && !c->destroying &&
+            HoldsPoint(c->x, c->y, c->cx, c->cy, x, y)) {
             return children ? Deepest(c, x - c->x, y - c->y, true) : c;
         }
     }
@@ -233,7 +241,7 @@ WinWindowFromPoint(HWND hwndParent, PPOINTL pptl, BOOL fChildren)
     if (!p || !pptl) {
         return 0;
     }
-    if (pptl->x < 0 || pptl->y < 0 || pptl->x >= p->cx || pptl->y >= p->cy) {
+    if (!HoldsPoint(0, 0, p->cx, p->cy, pptl->x, pptl->y)) {
         return 0;
     }
     return Deepest(p, pptl->x, pptl->y, fChildren != FALSE)->hwnd;
