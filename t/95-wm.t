@@ -18,7 +18,7 @@ if (!$main) {
 }
 
 my @errors;
-sub Zel::Error { shift; push @errors, join '|', @_ }
+{ no warnings 'redefine'; *Zel::Error = sub { shift; push @errors, join '|', @_ } }
 
 # The widgets of the test module answer wm as a method, as every widget's
 # class does.
