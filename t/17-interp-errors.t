@@ -21,7 +21,8 @@ sub run_idle {
 
 my @calls;
 my $error_action = sub { };
-sub Zel::Error { push @calls, [@_]; $error_action->(@_) }
+# The tests catch background errors in place of the default report.
+{ no warnings "redefine"; sub Zel::Error { push @calls, [@_]; $error_action->(@_) } }
 
 # Error information: leading white space goes, blank lines add nothing.
 {

@@ -11,7 +11,8 @@ use ZelTest;
 
 our @log;
 my @errors;
-sub Zel::Error { shift; push @errors, [@_] }
+# The tests catch background errors in place of the default report.
+{ no warnings "redefine"; sub Zel::Error { shift; push @errors, [@_] } }
 
 sub steps_until {
     my ($done) = @_;

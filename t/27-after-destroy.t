@@ -13,7 +13,9 @@ use ZelTestSupport qw(perl_includes);
 
 my $child = <<'EOF';
 use Zel; use ZelTest;
-our @errors; sub Zel::Error { shift; push @errors, $_[0] }
+# The tests catch background errors in place of the default report.
+our @errors;
+{ no warnings "redefine"; sub Zel::Error { shift; push @errors, $_[0] } }
 my $interp = ZelTest::interp_new();
 ZelTest::call_when_deleted($interp, 1);
 ZelTest::after_cmd($interp, 'after', 0, sub { undef $interp; die "gone\n" });

@@ -19,7 +19,8 @@ my $NotifyInferior = 2;
 
 our @log;
 my @errors;
-sub Zel::Error { shift; push @errors, [@_] }
+# The tests catch background errors in place of the default report.
+{ no warnings "redefine"; sub Zel::Error { shift; push @errors, [@_] } }
 sub drain { 1 while ZelTest::do_one_event(Zel::DONT_WAIT()) }
 
 sub logger { my ($tag) = @_; return sub { push @log, $tag } }

@@ -10,7 +10,8 @@ use Scalar::Util qw(refaddr);
 use ZelTest;
 
 my @errors;
-sub Zel::Error { shift; push @errors, [@_] }
+# The tests catch background errors in place of the default report.
+{ no warnings "redefine"; sub Zel::Error { shift; push @errors, [@_] } }
 sub drain { 1 while ZelTest::do_one_event(Zel::DONT_WAIT()) }
 
 my $app = ZelTest::bind_app('widgets');

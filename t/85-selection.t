@@ -19,7 +19,8 @@ if (!$main) {
 
 no warnings 'once';
 our @reports;
-sub Zel::Error { shift; push @reports, [@_] }
+# The tests catch background errors in place of the default report.
+{ no warnings "redefine"; sub Zel::Error { shift; push @reports, [@_] } }
 
 # Windows with their widget objects; claiming a selection makes a window
 # exist on the platform.
