@@ -44,8 +44,8 @@ realize(HWND hwnd, Colormap colormap)
     HPS hps = WinGetPS(hwnd);
     if (hps == NULLHANDLE) return false;
     HPAL old = ZelOS2SelectColormap(hps, colormap);
-    ULONG changed = 0;
-    WinRealizePalette(hwnd, hps, &changed);
+    ULONG colors = 0;
+    LONG changed = WinRealizePalette(hwnd, hps, &colors);
     if (old != NULLHANDLE) GpiSelectPalette(hps, old);
     WinReleasePS(hps);
     return changed > 0;

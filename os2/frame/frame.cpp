@@ -239,6 +239,7 @@ ZelWmMapWindow(Zel_Window *winPtr)
     ZelWmInfo *wmPtr = ZelWmOf(winPtr);
     if (wmPtr == NULL) return;
     if (winPtr->windowId == None) Zel_MakeWindowExist(winPtr);
+    if (winPtr->windowId == None) return; /* the platform refused the window */
     if (wmPtr->flags & ZEL_WM_NEVER_MAPPED) {
         firstMap(wmPtr);
     } else if (wmPtr->initialState == ZEL_WM_WITHDRAWN) {
@@ -374,14 +375,23 @@ ZelWmRestackToplevel(Zel_Window *winPtr, int aboveBelow, Zel_Window *otherPtr)
 /*
  * ZelWmDestroyFrame --
  *
- *	The frame goes with its top-level.  The drawable is freed by
- *	whichever of toolkit and platform lets go last.
+ *	The frame goes with its top-level, and the client with it.  A
+ *	top-level never framed is a window of the desktop, which goes the
+ *	same way even when its parent takes it along.  Each drawable is
+ *	freed by whichever of toolkit and platform lets go last.
  */
 extern "C" void
 ZelWmDestroyFrame(ZelWmInfo *wmPtr)
 {
     ZelOS2Drawable *frame = wmPtr->frame;
-    if (frame == NULL) return;
+    if (frame == NULL) {
+        Window id = wmPtr->winPtr->windowId;
+        ZelOS2Drawable *client = id != None ? ZelOS2DrawableOf(id) : NULL;
+        if (client != NULL && !(client->state & ZEL_OS2_PM_GONE)) {
+            WinDestroyWindow((HWND)client->handle);
+        }
+        return;
+    }
     wmPtr->frame = NULL;
     frame->owner.winPtr = NULL;
     frame->state |= ZEL_OS2_TOOLKIT_GONE;

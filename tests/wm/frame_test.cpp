@@ -176,6 +176,19 @@ TEST_F(WmTest, DestroyingATopLevelDestroysItsFrame)
     EXPECT_EQ(PmTestCountWindows(), before - 3) << "frame, client and child";
 }
 
+TEST_F(WmTest, ATopLevelNeverMappedGoesWithItsParent)
+{
+    Zel_Window *top = Toplevel("t", 200, 100);
+    Zel_MakeWindowExist(top);
+    Zel_MakeWindowExist(app);
+    HWND own = Client(top);
+    Zel_DestroyWindow(app);
+    app = nullptr;
+    Drain();
+    EXPECT_FALSE(WinIsWindow(zelOS2.hab, own));
+    EXPECT_EQ(PmTestCountWindows(), 0u);
+}
+
 TEST_F(WmTest, ThePortsOwnFrameChangesAreNotTheUsers)
 {
     Zel_Window *top = Toplevel("t", 200, 100);

@@ -21,6 +21,7 @@ WmTest::SetUp()
     static bool perlMade = runInPerlEval(nothing, NULL).error.empty();
     ASSERT_TRUE(perlMade);
     PmTestReset();
+    Configure();
     // The first test starts the module as the loader would; the others
     // start it again on the reset stand-in.
     static bool loaded;
@@ -121,10 +122,14 @@ WmTest::ExpectCases(const std::vector<WmCase> &cases)
     }
 }
 
+/* A step that only dispatches a platform message reports nothing done,
+ * so the platform's queue is asked too. */
 void
 WmTest::Drain()
 {
-    while (Mox_DoOneEvent(DONT_WAIT)) {
+    QMSG message;
+    while (Mox_DoOneEvent(DONT_WAIT) ||
+           WinPeekMsg(zelOS2.hab, &message, NULLHANDLE, 0, 0, PM_NOREMOVE)) {
     }
 }
 

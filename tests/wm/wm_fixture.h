@@ -24,6 +24,8 @@ class WmTest : public testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // Stand-in set-up that must come before the platform starts.
+    virtual void Configure() {}
 
     // A top-level ".name" of the application asking for width x height.
     Zel_Window *Toplevel(const char *name, int width = 200, int height = 100);
