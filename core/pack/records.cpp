@@ -47,9 +47,10 @@ ZelPackRelayout(ZelPackRecord *masterPtr)
 }
 
 /*
- * PackEventProc --
+ * PackDestroyed --
  *
- *	Structure events of a window the packer knows, as master or slave.
+ *	The window goes: it leaves its master, its own slaves are let go
+ *	and hidden, and the record is freed once no layout holds it.
  */
 static void
 PackDestroyed(ZelPackRecord *packPtr)
@@ -80,6 +81,11 @@ PackDestroyed(ZelPackRecord *packPtr)
     Mox_EventuallyFree((ClientData)packPtr, MOX_DYNAMIC);
 }
 
+/*
+ * PackEventProc --
+ *
+ *	Structure events of a window the packer knows, as master or slave.
+ */
 static void
 PackEventProc(ClientData clientData, XEvent *eventPtr)
 {
