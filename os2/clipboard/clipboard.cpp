@@ -39,6 +39,18 @@ platformWindow(Window w)
     return w != None ? (HWND)ZelOS2DrawableOf(w)->handle : NULLHANDLE;
 }
 
+/* Whether another program had the text announced last rendered: the
+ * platform keeps what it got until the text is announced again. */
+bool textRendered;
+
+void
+announce(HAB hab)
+{
+    report(WinSetClipbrdData(hab, 0, CF_TEXT, CFI_POINTER), "WinSetClipbrdData",
+           "WinSetClipBrdData");
+    textRendered = false;
+}
+
 /*
  * The claim: emptied, owned by the window, text announced.  A window
  * that owns the clipboard already keeps it as it is: emptying it would
@@ -54,8 +66,20 @@ claim(HWND owner)
     report(opened, "WinOpenClipbrd", "WinOpenClipBrd");
     report(WinEmptyClipbrd(hab), "WinEmptyClipbrd", "WinEmptyClipBrd");
     if (opened) WinSetClipbrdOwner(hab, owner);
-    report(WinSetClipbrdData(hab, 0, CF_TEXT, CFI_POINTER), "WinSetClipbrdData",
-           "WinSetClipBrdData");
+    announce(hab);
+    report(WinCloseClipbrd(hab), "WinCloseClipbrd", "WinCloseClipBrd");
+}
+
+/* New contents for a clipboard the window owns: once the old text was
+ * rendered, the text is announced again (without emptying) so that the
+ * next reader asks for the new one. */
+void
+renew(void)
+{
+    HAB hab = zelOS2.hab;
+    if (!textRendered) return;
+    report(WinOpenClipbrd(hab), "WinOpenClipbrd", "WinOpenClipBrd");
+    announce(hab);
     report(WinCloseClipbrd(hab), "WinCloseClipbrd", "WinCloseClipBrd");
 }
 
@@ -124,7 +148,12 @@ ZelOS2ClaimClipboard(Zel_Window *clipWinPtr, ZelClipboardTarget *targetPtr)
 {
     if (clipWinPtr->display != zelOS2Display) return;
     Zel_MakeWindowExist(clipWinPtr);
-    claim(platformWindow(clipWinPtr->windowId));
+    HWND owner = platformWindow(clipWinPtr->windowId);
+    if (WinQueryClipbrdOwner(zelOS2.hab) == owner) {
+        renew();
+    } else {
+        claim(owner);
+    }
 }
 
 /*
@@ -152,7 +181,11 @@ ZelOS2RenderClipboard(Zel_Window *winPtr, ULONG format)
     }
     *text = '\0';
     BOOL given = WinSetClipbrdData(zelOS2.hab, (ULONG)(uintptr_t)block, CF_TEXT, CFI_POINTER);
-    if (!given) DosFreeMem(block);
+    if (given) {
+        textRendered = true;
+    } else {
+        DosFreeMem(block);
+    }
     return (MRESULT)(uintptr_t)given;
 }
 

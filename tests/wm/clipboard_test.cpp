@@ -160,3 +160,20 @@ TEST_F(Clipboard, NothingToReadIsTheSelectionError)
     EXPECT_EQ(Result(), "CLIPBOARD selection doesn't exist or form \"FILE_NAME\" not defined");
     EXPECT_EQ(r.calls, 0);
 }
+
+TEST_F(Clipboard, NewContentsAfterAReadAreAnnouncedAgain)
+{
+    ASSERT_EQ(Append("one"), 0) << Result();
+    Drain();
+    EXPECT_EQ(foreignText(), "one");
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Zel_ClipboardClear(interp, app), 0) << Result();
+    ASSERT_EQ(Append("two"), 0) << Result();
+    ASSERT_EQ(Append("three"), 0) << Result();
+    Drain();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "WinOpenClipbrd OK\nWinSetClipbrdData OK\nWinCloseClipbrd OK\n")
+        << "announced once more, not emptied";
+    EXPECT_EQ(foreignText(), "twothree");
+    EXPECT_EQ(app->displayRec->clipboardActive, 1) << "the selection stays ours";
+}
