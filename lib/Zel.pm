@@ -149,6 +149,25 @@ C<Zel::Ev-E<gt>new('%x,%y')> for a text made from fields, or, given code or
 a list of code and arguments, the results of that callback run with the
 same event.
 
+=item $widget->event('add', '<<Name>>', $sequence, ...)
+
+=item $widget->event('delete', '<<Name>>', ?$sequence, ...?)
+
+=item $widget->event('info', ?'<<Name>>'?)
+
+=item $widget->event('generate', $window, $event, -option => $value, ...)
+
+The "event" command of the widget's application: defines, removes and
+lists virtual events, and makes an event for $window as if the platform
+had reported it, e.g. C<$w-E<gt>event('generate', $w, '<1>', -x =E<gt> 10)>
+(x 10, x_root 10 plus the window's root x).  Errors raise the command's
+message.
+
+=item $widget->zel('appname', ?$newName?)
+
+The application's name; with $newName the application takes that name,
+made unique among the applications of the display, and returns it.
+
 =back
 
 =cut
