@@ -14,8 +14,9 @@ my $program = "$FindBin::Bin/../build/tests/core_window/core_window_platform_tes
 plan skip_all => "the unit tests are not built: $program" unless -x $program;
 plan skip_all => 'valgrind is not installed' unless have_valgrind();
 
-my ($status, $output, $report) = under_valgrind($program, '--errors-for-leak-kinds=none');
-is($status, 0, 'the unit tests pass under valgrind') or diag $output;
+my ($status, $output, $errors, $report) =
+    under_valgrind(['--errors-for-leak-kinds=none'], $program);
+is($status, 0, 'the unit tests pass under valgrind') or diag $output, $errors;
 is($report, '', 'valgrind reports nothing');
 
 done_testing;

@@ -13,7 +13,7 @@ use File::Spec;
 use FindBin;
 
 our @EXPORT_OK = qw(run_program run_perl perl_includes capture_stderr have_valgrind
-                    under_valgrind);
+                    under_valgrind lost_blocks);
 
 my $top = File::Spec->rel2abs("$FindBin::Bin/..");
 
@@ -49,16 +49,23 @@ sub have_valgrind {
     return system('valgrind --version >/dev/null 2>&1') == 0;
 }
 
-# under_valgrind($program, @options) -> ($status, $output, $report)
-# Runs a program under valgrind with the options given; a memory error
-# makes it exit with status 99.  $output is what the program wrote,
-# $report what valgrind found ('' when nothing).
+# under_valgrind(\@options, @command) -> ($status, $stdout, $stderr, $report)
+# Runs a command under valgrind with the options given; a memory error
+# makes it exit with status 99.  $report is what valgrind found ('' when
+# nothing).
 sub under_valgrind {
-    my ($program, @options) = @_;
+    my ($options, @command) = @_;
     my (undef, $log) = tempfile(UNLINK => 1);
-    my ($status, $out, $err) = run_program('valgrind', '-q', '--error-exitcode=99',
-                                           "--log-file=$log", @options, $program);
-    return ($status, $out . $err, slurp($log));
+    my @result = run_program('valgrind', '-q', '--error-exitcode=99', "--log-file=$log",
+                             @$options, @command);
+    return (@result, slurp($log));
+}
+
+# The records of a valgrind report about blocks lost whose stacks match
+# $pattern, joined; '' when there are none.
+sub lost_blocks {
+    my ($report, $pattern) = @_;
+    return join '', grep { /lost/ && /$pattern/ } split /^==\d+== \n/m, $report;
 }
 
 # capture_stderr($code) -> ($result, $error, $stderr)
