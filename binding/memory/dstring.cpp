@@ -8,14 +8,12 @@
 #include "binding/zelperl.h"
 #include "zel/api.h"
 #include "zel/dstring.h"
+#include "zel/lang.h"
 
 #include <limits.h>
 #include <string.h>
 
 namespace {
-
-/* The "volatile" marker of a result text: the result keeps a copy. */
-Mox_FreeProc *const kResultVolatile = (Mox_FreeProc *)1;
 
 /*
  * Moves the text into a new buffer of `wanted` bytes, at least `needed`.
@@ -92,9 +90,10 @@ Mox_DStringFree(Mox_DString *ds)
     Mox_DStringInit(ds);
 }
 
+/* The result keeps a copy: the buffer stays the string's, to be freed. */
 extern "C" void
 Mox_DStringResult(Mox_Interp *interp, Mox_DString *ds)
 {
-    Mox_SetResult(interp, ds->string, kResultVolatile);
+    Mox_SetResult(interp, ds->string, MOX_VOLATILE);
     Mox_DStringFree(ds);
 }

@@ -12,6 +12,7 @@
 
 #include "binding/zelperl.h"
 #include "zel/api.h"
+#include "zel/lang.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -31,9 +32,6 @@ int spaceAvl;
 int inUse;
 
 const int kInitialSpace = 2;
-
-/* The marker of records released with the allocator's free. */
-Mox_FreeProc *const kFreeDynamic = (Mox_FreeProc *)3;
 
 Mox_Reference *
 findReference(ClientData clientData)
@@ -71,7 +69,7 @@ makeRoom(void)
 void
 freeRecord(ClientData clientData, Mox_FreeProc *freeProc)
 {
-    if (freeProc == kFreeDynamic || (void *)freeProc == (void *)free) {
+    if (freeProc == MOX_DYNAMIC || (void *)freeProc == (void *)free) {
         safefree(clientData);
     } else {
         freeProc((char *)clientData);

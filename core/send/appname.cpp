@@ -196,10 +196,18 @@ UpdateCommWindow(ZelDisplay *dispPtr)
     Mox_DStringFree(&names);
 }
 
+static void
+FreeRegistration(char *blockPtr)
+{
+    free(blockPtr);
+}
+
 /*
  * Unregister --
  *
- *	The application gives up its name and leaves the process's list.
+ *	The application gives up its name and leaves the process's list;
+ *	nothing else refers to the record then but those holding it while
+ *	a script runs, and the last of them frees it.
  */
 static void
 Unregister(ZelRegisteredInterp *riPtr)
@@ -207,9 +215,6 @@ Unregister(ZelRegisteredInterp *riPtr)
     ZelRegisteredInterp **linkPtr;
     ZelNameRegistry *regPtr;
 
-    if (riPtr->interp == NULL) {
-        return;
-    }
     if (riPtr->name != NULL) {
         regPtr = ZelRegOpen(riPtr->dispPtr, 1);
         ZelRegDeleteName(regPtr, riPtr->name);
@@ -230,6 +235,21 @@ Unregister(ZelRegisteredInterp *riPtr)
         riPtr->mainWindow = NULL;
     }
     UpdateCommWindow(riPtr->dispPtr);
+    Mox_EventuallyFree((ClientData)riPtr, FreeRegistration);
+}
+
+/* The registration of an application of the process, if it has one. */
+static ZelRegisteredInterp *
+RegistrationOf(Mox_Interp *interp)
+{
+    ZelRegisteredInterp *riPtr;
+
+    for (riPtr = zelRegistry; riPtr != NULL; riPtr = riPtr->nextPtr) {
+        if (riPtr->interp == interp) {
+            break;
+        }
+    }
+    return riPtr;
 }
 
 /* The main window is going: so is the application's name. */
@@ -241,29 +261,30 @@ AppWindowProc(ClientData clientData, XEvent *eventPtr)
     }
 }
 
-static void
-FreeRegistration(char *blockPtr)
-{
-    free(blockPtr);
-}
-
 /*
  * DeleteSendCommand --
  *
  *	The send command is the Perl function Zel::send, defined once for
  *	every interpreter when the toolkit boots; what goes with an
- *	interpreter is its registration.
+ *	interpreter is its registration, if its main window has not taken
+ *	it already.  The registration is looked up rather than given as
+ *	client data, since it may be freed long before the interpreter.
  */
 static void
 DeleteSendCommand(ClientData clientData, Mox_Interp *interp)
 {
-    (void)interp;
-    Unregister((ZelRegisteredInterp *)clientData);
-    Mox_EventuallyFree(clientData, FreeRegistration);
+    ZelRegisteredInterp *riPtr = RegistrationOf(interp);
+
+    (void)clientData;
+    if (riPtr != NULL) {
+        Unregister(riPtr);
+    }
 }
 
 /* A new registration of the application of winPtr, which goes with its
- * interpreter or, for its name, with its main window. */
+ * main window or with its interpreter, whichever goes first.  The
+ * interpreter keeps one deletion procedure under its name, however often
+ * it registers again. */
 static ZelRegisteredInterp *
 NewRegistration(Zel_Window *winPtr)
 {
@@ -278,7 +299,7 @@ NewRegistration(Zel_Window *winPtr)
     riPtr->mainWindow = winPtr->mainRec->mainWindow;
     riPtr->nextPtr = zelRegistry;
     zelRegistry = riPtr;
-    Mox_CallWhenDeleted(riPtr->interp, DeleteSendCommand, (ClientData)riPtr);
+    Mox_SetAssocData(riPtr->interp, "ZelSend", DeleteSendCommand, NULL);
     Zel_CreateEventHandler(riPtr->mainWindow, StructureNotifyMask, AppWindowProc,
                            (ClientData)riPtr);
     return riPtr;
@@ -357,11 +378,7 @@ Zel_SetAppName(Zel_Window *winPtr, const char *name)
     }
     regPtr = ZelRegOpen(dispPtr, 1);
 
-    for (riPtr = zelRegistry; riPtr != NULL; riPtr = riPtr->nextPtr) {
-        if (riPtr->interp == interp) {
-            break;
-        }
-    }
+    riPtr = RegistrationOf(interp);
     if (riPtr != NULL) {
         if (riPtr->name != NULL) {
             ZelRegDeleteName(regPtr, riPtr->name);

@@ -28,9 +28,9 @@
  * ZelRegisteredInterp --
  *
  *	One per application of the process that has a name, newest first.
- *	The record stays allocated (released through Mox_EventuallyFree)
- *	until its interpreter's send command goes, but leaves the list, and
- *	gives up its name, as soon as its main window is destroyed.
+ *	It gives up its name, leaves the list and is released (through
+ *	Mox_EventuallyFree, for those holding it) when its main window is
+ *	destroyed or its interpreter's send command goes, whichever is first.
  */
 typedef struct ZelRegisteredInterp {
     char *name;                 /* NULL while being renamed */

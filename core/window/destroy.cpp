@@ -207,7 +207,8 @@ Zel_DestroyWindow(Zel_Window *winPtr)
     if (winPtr->mainRec != NULL) {
         ReleaseFromApplication(winPtr);
     }
-    ZelFree(winPtr);
+    /* Code that was making or mapping the window may still hold it. */
+    Mox_EventuallyFree((ClientData)winPtr, MOX_DYNAMIC);
 }
 
 /*

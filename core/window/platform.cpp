@@ -80,10 +80,36 @@ ZelSendConfigureNotify(Zel_Window *winPtr)
 }
 
 /*
+ * MakeParentExist --
+ *
+ *	Making the parent may dispatch the ConfigureNotify it owes, and its
+ *	handlers may destroy the parent, the window or both; the window is
+ *	held meanwhile.  1 when the window can still be made in its parent:
+ *	it did not die there, and the parent is still its parent and exists.
+ *	A dead window is made only for its DestroyNotify; should its parent
+ *	go meanwhile, the parent's destruction orphans it.
+ */
+static int
+MakeParentExist(Zel_Window *winPtr)
+{
+    unsigned int wasDead = winPtr->flags & ZEL_ALREADY_DEAD;
+    int usable;
+
+    Mox_Preserve((ClientData)winPtr);
+    Zel_MakeWindowExist(winPtr->parent);
+    usable = (winPtr->flags & ZEL_ALREADY_DEAD) == wasDead
+        && winPtr->parent != NULL && winPtr->parent->windowId != None;
+    Mox_Release((ClientData)winPtr);
+    return usable;
+}
+
+/*
  * Zel_MakeWindowExist --
  *
  *	Creates the platform window, its parent's first, from the recorded
- *	geometry and attributes.
+ *	geometry and attributes.  The ConfigureNotify a window owes is its
+ *	last step: a caller that goes on using the window after it must
+ *	hold the record, since the handlers may destroy the window.
  */
 extern "C" void
 Zel_MakeWindowExist(Zel_Window *winPtr)
@@ -98,8 +124,8 @@ Zel_MakeWindowExist(Zel_Window *winPtr)
     if ((winPtr->flags & ZEL_TOP_LEVEL) || winPtr->parent == NULL) {
         parentId = XRootWindow(winPtr->display, winPtr->screen);
     } else {
-        if (winPtr->parent->windowId == None) {
-            Zel_MakeWindowExist(winPtr->parent);
+        if (winPtr->parent->windowId == None && !MakeParentExist(winPtr)) {
+            return;
         }
         parentId = winPtr->parent->windowId;
     }
@@ -146,7 +172,16 @@ Zel_MapWindow(Zel_Window *winPtr)
         return;
     }
     if (winPtr->windowId == None) {
+        int gone;
+
+        /* Handlers of the ConfigureNotify owed may destroy the window. */
+        Mox_Preserve((ClientData)winPtr);
         Zel_MakeWindowExist(winPtr);
+        gone = (winPtr->flags & ZEL_ALREADY_DEAD) || winPtr->windowId == None;
+        Mox_Release((ClientData)winPtr);
+        if (gone) {
+            return;
+        }
     }
     if (winPtr->flags & ZEL_TOP_LEVEL) {
         ZelWmMapWindow(winPtr);

@@ -2,7 +2,8 @@ package ZelTestSupport;
 
 # Helpers shared by the Perl tests: running a separate perl with the
 # toolkit's build on its path, for what must happen in a fresh process
-# (a boot that fails, a module loaded without the main module).
+# (a boot that fails, a module loaded without the main module), and
+# programs under valgrind.
 
 use strict;
 use warnings;
@@ -11,7 +12,8 @@ use File::Temp qw(tempfile);
 use File::Spec;
 use FindBin;
 
-our @EXPORT_OK = qw(run_perl perl_includes capture_stderr);
+our @EXPORT_OK = qw(run_program run_perl perl_includes capture_stderr have_valgrind
+                    under_valgrind lost_blocks);
 
 my $top = File::Spec->rel2abs("$FindBin::Bin/..");
 
@@ -19,22 +21,51 @@ sub perl_includes {
     return map { "-I$top/$_" } qw(blib/lib blib/arch t/lib build/t/arch);
 }
 
-# run_perl($code, @args) -> ($status, $stdout, $stderr)
+# run_program(@command) -> ($status, $stdout, $stderr)
 # $status is the wait status: a crash shows as a signal in its low bits.
-sub run_perl {
-    my ($code, @args) = @_;
+sub run_program {
+    my @command = @_;
     my (undef, $out) = tempfile(UNLINK => 1);
     my (undef, $err) = tempfile(UNLINK => 1);
     my $pid = fork // die "fork: $!";
     if ($pid == 0) {
         open STDOUT, '>', $out or die;
         open STDERR, '>', $err or die;
-        exec $^X, perl_includes(), '-e', $code, @args;
+        exec @command;
         die "exec: $!";
     }
     waitpid $pid, 0;
     my $status = $?;
     return ($status, slurp($out), slurp($err));
+}
+
+# run_perl($code, @args) -> ($status, $stdout, $stderr), as run_program.
+sub run_perl {
+    my ($code, @args) = @_;
+    return run_program($^X, perl_includes(), '-e', $code, @args);
+}
+
+sub have_valgrind {
+    return system('valgrind --version >/dev/null 2>&1') == 0;
+}
+
+# under_valgrind(\@options, @command) -> ($status, $stdout, $stderr, $report)
+# Runs a command under valgrind with the options given; a memory error
+# makes it exit with status 99.  $report is what valgrind found ('' when
+# nothing).
+sub under_valgrind {
+    my ($options, @command) = @_;
+    my (undef, $log) = tempfile(UNLINK => 1);
+    my @result = run_program('valgrind', '-q', '--error-exitcode=99', "--log-file=$log",
+                             @$options, @command);
+    return (@result, slurp($log));
+}
+
+# The records of a valgrind report about blocks lost whose stacks match
+# $pattern, joined; '' when there are none.
+sub lost_blocks {
+    my ($report, $pattern) = @_;
+    return join '', grep { /lost/ && /$pattern/ } split /^==\d+== \n/m, $report;
 }
 
 # capture_stderr($code) -> ($result, $error, $stderr)

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "hash/embedded_perl.h"
+#include "platform_start.h"
 #include "os2/zelos2.h"
 #include "zel/internal/zelmain.h"
 #include "pm/pmtest.h"
@@ -36,25 +36,11 @@ deferAll(ClientData, XEvent *)
     return 0;
 }
 
-void
-nothing(void *)
-{
-}
-
 class Platform : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static bool perlMade = runInPerlEval(nothing, NULL).error.empty();
-        ASSERT_TRUE(perlMade);
-        PmTestReset();
-        static bool loaded;
-        if (!loaded) {
-            ASSERT_EQ(ZelOS2DllInitTerm(NULLHANDLE, 0), 1u);
-            loaded = true;
-        } else {
-            ZelOS2Restart();
-        }
+        ASSERT_TRUE(startPlatform());
         delivered.clear();
         app = newApp("app", 0);
     }

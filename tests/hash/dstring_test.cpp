@@ -98,6 +98,42 @@ TEST(DString, SetLengthCutsAndGrows)
     Mox_DStringFree(&ds);
 }
 
+void
+nothing(void *)
+{
+}
+
+// The text becomes the interpreter's result as a copy, whether it was
+// inline or on the heap, and the string is left empty for reuse: the
+// result must neither free the string's buffer nor keep pointing at it.
+TEST(DString, ResultCopiesTheTextAndEmptiesTheString)
+{
+    static bool perlMade = runInPerlEval(nothing, NULL).error.empty();
+    ASSERT_TRUE(perlMade);
+    Mox_Interp *interp = Mox_CreateInterp();
+    for (size_t size : {0, 5, 199, 300}) {
+        SCOPED_TRACE(size);
+        std::string text;
+        for (size_t i = 0; i < size; i++) {
+            text += (char)('a' + i % 26);
+        }
+        Mox_DString ds;
+        Mox_DStringInit(&ds);
+        Mox_DStringAppend(&ds, text.c_str(), (int)size);
+
+        Mox_DStringResult(interp, &ds);
+
+        EXPECT_EQ(ds.string, ds.staticSpace);
+        EXPECT_EQ(ds.length, 0);
+        EXPECT_EQ(ds.spaceAvl, 200);
+        EXPECT_STREQ(ds.string, "");
+        Mox_DStringAppend(&ds, std::string(400, '!').c_str(), -1);
+        EXPECT_EQ(Mox_GetResult(interp), text);
+        Mox_DStringFree(&ds);
+    }
+    Mox_DeleteInterp(interp);
+}
+
 // A length the record's int cannot count is refused before any size
 // wraps around (the overflow would make a buffer smaller than the text).
 TEST(DStringPanic, TooLongForItsLength)

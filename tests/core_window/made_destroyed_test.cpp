@@ -1,0 +1,158 @@
+// Windows destroyed by the handlers of their own first ConfigureNotify,
+// on the platform stand-in: a window that owes one (its geometry changed
+// before it had a platform window) is told at the moment it is made, and
+// whatever mapped or made it must then stop without touching the freed
+// record.  The program runs under valgrind too, which sees a read of the
+// freed record even where a plain run survives it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "os2/zelos2.h"
+#include "platform_start.h"
+#include "zel/internal/zelmain.h"
+#include "pm/pmtest.h"
+
+namespace {
+
+// The window to destroy when the handler's window hears of its geometry;
+// cleared once done, since the victim may be freed then.
+struct Destroyer {
+    Zel_Window *victim;
+};
+
+std::vector<int> mapNotifies;
+
+void
+destroyOnConfigure(ClientData clientData, XEvent *eventPtr)
+{
+    Destroyer *destroyer = (Destroyer *)clientData;
+
+    if (eventPtr->type == ConfigureNotify && destroyer->victim != nullptr) {
+        Zel_Window *victim = destroyer->victim;
+        destroyer->victim = nullptr;
+        Zel_DestroyWindow(victim);
+    } else if (eventPtr->type == MapNotify) {
+        mapNotifies.push_back(MapNotify);
+    }
+}
+
+class MadeDestroyed : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(startPlatform());
+        mapNotifies.clear();
+        interp = Mox_CreateInterp();
+        app = ZelCreateMainWindow(interp, "PM:0", "made");
+        ASSERT_NE(app, nullptr) << Mox_GetResult(interp);
+        Zel_MakeWindowExist(app);
+    }
+    void TearDown() override
+    {
+        drain();
+        if (app != nullptr) {
+            Zel_DestroyWindow(app);
+        }
+        drain();
+    }
+
+    // A window not made yet that owes its handlers a ConfigureNotify.
+    Zel_Window *owing(Zel_Window *parent, const char *path)
+    {
+        Zel_Window *winPtr = Zel_CreateWindowFromPath(interp, parent, path, NULL);
+        EXPECT_NE(winPtr, nullptr) << Mox_GetResult(interp);
+        if (winPtr != nullptr) {
+            Zel_ResizeWindow(winPtr, 40, 30);
+            EXPECT_TRUE(winPtr->flags & ZEL_NEED_CONFIG_NOTIFY);
+        }
+        return winPtr;
+    }
+    bool named(const char *path)
+    {
+        Zel_Window *winPtr = Zel_NameToWindow(interp, path, app);
+        Mox_ResetResult(interp);
+        return winPtr != nullptr;
+    }
+    void drain()
+    {
+        while (Mox_DoOneEvent(DONT_WAIT)) {
+        }
+    }
+
+    Mox_Interp *interp = nullptr;
+    Zel_Window *app = nullptr;
+};
+
+enum Role { kParent, kChild };
+
+// Whose ConfigureNotify destroys whom, when the child .p.c is mapped or
+// made while neither it nor its parent .p has a platform window.
+struct Case {
+    const char *name;
+    Role listener;
+    Role victim;
+    bool map;                // Zel_MapWindow, else Zel_MakeWindowExist
+    bool parentSurvives;
+};
+
+const Case cases[] = {
+    {"the child destroys itself while mapped", kChild, kChild, true, true},
+    {"the child destroys its parent while mapped", kChild, kParent, true, false},
+    {"the parent destroys itself while the child is mapped", kParent, kParent, true, false},
+    {"the parent destroys the child while it is mapped", kParent, kChild, true, true},
+    {"the parent destroys itself while the child is made", kParent, kParent, false, false},
+    {"the parent destroys the child while it is made", kParent, kChild, false, true},
+};
+
+TEST_F(MadeDestroyed, MappingOrMakingStopsAtAWindowItsHandlersDestroyed)
+{
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        mapNotifies.clear();
+        ULONG before = PmTestCountWindows();
+        Zel_Window *parent = owing(app, ".p");
+        Zel_Window *child = owing(parent, ".p.c");
+        ASSERT_NE(child, nullptr);
+        Zel_Window *listener = c.listener == kParent ? parent : child;
+        Destroyer destroyer = {c.victim == kParent ? parent : child};
+        Zel_CreateEventHandler(listener, StructureNotifyMask, destroyOnConfigure,
+                               &destroyer);
+
+        if (c.map) {
+            Zel_MapWindow(child);
+        } else {
+            Zel_MakeWindowExist(child);
+        }
+
+        EXPECT_EQ(destroyer.victim, nullptr) << "the handler ran";
+        EXPECT_FALSE(named(".p.c")) << "the child is gone";
+        EXPECT_EQ(named(".p"), c.parentSurvives);
+        EXPECT_TRUE(mapNotifies.empty()) << "nothing mapped a destroyed window";
+        EXPECT_EQ(PmTestCountWindows(), before + (c.parentSurvives ? 1 : 0))
+            << "no platform window made for a destroyed one";
+        if (c.parentSurvives) {
+            Zel_DeleteEventHandler(parent, StructureNotifyMask, destroyOnConfigure,
+                                   &destroyer);
+            Zel_DestroyWindow(parent);
+        }
+        EXPECT_EQ(PmTestCountWindows(), before);
+        drain();
+    }
+}
+
+// A window that outlives its first ConfigureNotify is mapped as before.
+TEST_F(MadeDestroyed, AWindowThatSurvivesItsConfigureNotifyIsMapped)
+{
+    Zel_Window *child = owing(app, ".c");
+    Destroyer destroyer = {nullptr};
+    Zel_CreateEventHandler(child, StructureNotifyMask, destroyOnConfigure, &destroyer);
+
+    Zel_MapWindow(child);
+
+    EXPECT_NE(child->windowId, None);
+    EXPECT_TRUE(child->flags & ZEL_MAPPED);
+    EXPECT_EQ(mapNotifies.size(), 1u);
+}
+
+} // namespace
