@@ -21,7 +21,7 @@ use Time::HiRes qw(time);
 use Zel;
 
 my @sizes = (10, 100, 1000);
-my @shownSizes = (10, 100);
+my @shownSizes = (10, 100, 1000);
 my $runs = 3;
 
 my $mw = Zel::MainWindow->new;

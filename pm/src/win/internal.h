@@ -55,31 +55,31 @@ struct FrameInfo {
 struct Queue;
 
 struct Window {
+    /* First what walks over many siblings look at, kept together. */
+    Window *parent;
+    Window *top;   /* topmost child */
+    Window *below; /* next sibling down */
+    Window *above;
+    ULONG style;
+    LONG x, y, cx, cy; /* in the parent, platform coordinates */
+    bool minimized;
+    bool destroying;
+    ULONG mark; /* the last tree change that recomputed its visible region */
     HWND hwnd;
     WindowClass *cls; /* null for the desktop and foreign windows */
     PFNWP proc;
-    Queue *queue;     /* null: nobody takes its messages */
-    Window *parent;
-    Window *top;      /* topmost child */
-    Window *below;    /* next sibling down */
-    Window *above;
+    Queue *queue; /* null: nobody takes its messages */
     HWND owner;
-    ULONG style;
     ULONG id;
-    LONG x, y, cx, cy; /* in the parent, platform coordinates */
-    bool minimized;
     LONG rx, ry, rcx, rcy; /* the rectangle to restore */
-    bool destroying;
     bool destroySent;
     bool foreign;
     char *text;
     PVOID *words;
     ULONG cWords;
     FrameInfo *frame;
-    pixman_region32_t update; /* window coordinates */
-    /* Before a change of the tree (visibility.cpp). */
-    pixman_region32_t snapVisible; /* screen device coordinates */
-    LONG snapLeft, snapBottom, snapCx, snapCy;
+    pixman_region32_t update;  /* window coordinates */
+    pixman_region32_t visible; /* what it shows, screen device coordinates */
 };
 
 struct QueueEntry {
@@ -191,14 +191,18 @@ ForEachWindow(Window *w, F fn)
 bool Showing(const Window *w);
 void ScreenOrigin(const Window *w, LONG *left, LONG *bottom);
 pixman_box32_t DeviceBox(const Window *w);
-void VisibleRegion(const Window *w, pixman_region32_t *out); /* screen device coordinates */
+/* What w shows now, in screen device coordinates. */
+void VisibleRegion(const Window *w, pixman_region32_t *out);
+void StartVisibility(); /* the new desktop shows the whole screen */
 void DeviceToWindow(const Window *w, const pixman_region32_t *dev, pixman_region32_t *out);
 void WindowToDevice(const Window *w, const pixman_region32_t *win, pixman_region32_t *out);
-/* Every change of the tree's geometry runs between these two: the
- * second adds what became visible to update regions, keeps the pixels
- * of moved windows and repaints uncovered desktop.  The first names the
- * parents whose content the change touches. */
-void BeginTreeChange(const Window *where, const Window *alsoWhere = nullptr);
+/* Every change of the tree runs between these two, one window at a
+ * time: showing, hiding, moving, sizing, restacking, reparenting or
+ * destroying the window the first names.  The second brings the visible
+ * regions the change can reach up to date, adds what became visible to
+ * update regions, keeps the pixels of moved windows and repaints
+ * uncovered desktop. */
+void BeginTreeChange(Window *changed);
 void EndTreeChange();
 void InvalidateWindow(Window *w, const pixman_region32_t *win, bool includeChildren);
 void ValidateWindow(Window *w, const pixman_region32_t *win, bool includeChildren);

@@ -42,14 +42,17 @@ PmTestCreateForeignWindow(LONG x, LONG y, LONG cx, LONG cy, BOOL fVisible)
         return 0;
     }
     LONG pmY = SysValue(SV_CYSCREEN) - y - cy;
-    BeginTreeChange(g.desktop);
-    Window *w = CreateWindowRecord(g.desktop, "", nullptr, nullptr, fVisible ? WS_VISIBLE : 0, x,
-                                   pmY, cx, cy, HWND_TOP);
-    if (w) {
-        w->foreign = true;
+    Window *w = CreateWindowRecord(g.desktop, "", nullptr, nullptr, 0, x, pmY, cx, cy, HWND_TOP);
+    if (!w) {
+        return 0;
     }
-    EndTreeChange();
-    return w ? w->hwnd : 0;
+    w->foreign = true;
+    if (fVisible) {
+        BeginTreeChange(w);
+        w->style |= WS_VISIBLE;
+        EndTreeChange();
+    }
+    return w->hwnd;
 }
 
 extern "C" BOOL

@@ -6,21 +6,31 @@
  *	A window's visible region is its rectangle within its ancestors,
  *	less the showing siblings above it at every level that clips its
  *	siblings (top windows always do), less its showing children when it
- *	clips them.  Regions on the screen are in device coordinates (rows
- *	counted down from the top), as the graphics half wants them; update
- *	regions are in the window's own coordinates, so that they move with
- *	the window.
+ *	clips them.  Each window keeps its visible region, in screen device
+ *	coordinates (rows counted down from the top) as the graphics half
+ *	wants it; update regions are in the window's own coordinates, so
+ *	that they move with the window.
  *
- *	Geometry changes are bracketed by BeginTreeChange and EndTreeChange,
- *	which do nothing when the change happens inside windows that show
- *	nothing (a hierarchy is usually built before it is shown).
- *	The second compares every window's visible region with the one it
- *	had, in the window's own coordinates: what is new is exposed and
- *	joins the update region; what was visible before and still is keeps
- *	its pixels, which the graphics half moves along when the window
- *	moved (a class with CS_SIZEREDRAW is exposed whole when its size
- *	changed).  An update region never reaches beyond what the window
- *	shows; parts that get covered are exposed again when uncovered.
+ *	Every change of the tree (one window shown, hidden, moved, sized,
+ *	restacked, reparented or destroyed) runs between BeginTreeChange and
+ *	EndTreeChange.  Only some regions can depend on the changed window:
+ *	a region is cut only by the window's own children and by the
+ *	siblings of the window and of its ancestors, and it lies within the
+ *	rectangle of every ancestor.  So the second recomputes the changed
+ *	window's subtree whole, and, only within the rectangles the window
+ *	covered before and covers now (the damage), its old and new parent
+ *	and the showing windows inside them whose rectangles meet the
+ *	damage; nothing changes elsewhere.  A change where the window shows
+ *	neither before nor after touches nothing (a hierarchy is usually
+ *	built before it is shown).  The cost of a change thus follows the
+ *	windows it can reach, plus one look at each sibling's rectangle.
+ *
+ *	What a window shows now and did not is exposed and joins the update
+ *	region; what it showed before and still shows keeps its pixels,
+ *	which the graphics half moves along when the window moved (a class
+ *	with CS_SIZEREDRAW is exposed whole when its size changed).  An
+ *	update region never reaches beyond what the window shows; parts that
+ *	get covered are exposed again when uncovered.
  */
 #include <stdlib.h>
 
@@ -38,6 +48,34 @@ bool
 SelfShowing(const Window *w)
 {
     return (w->style & WS_VISIBLE) && !w->minimized && !w->destroying;
+}
+
+bool
+Overlaps(const pixman_box32_t &a, const pixman_box32_t &b)
+{
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+/* Where the children of one window lie on the screen: walks over many
+ * siblings place each from this instead of from the desktop down. */
+struct ChildOrigin {
+    LONG left, bottom, screenCy;
+};
+
+ChildOrigin
+ChildOriginOf(const Window *parent)
+{
+    ChildOrigin o;
+    ScreenOrigin(parent, &o.left, &o.bottom);
+    o.screenCy = ScreenCy();
+    return o;
+}
+
+pixman_box32_t
+BoxAt(const Window *w, const ChildOrigin &o)
+{
+    LONG left = o.left + w->x, top = o.screenCy - (o.bottom + w->y + w->cy);
+    return {(int32_t)left, (int32_t)top, (int32_t)(left + w->cx), (int32_t)(top + w->cy)};
 }
 
 /* x' = x + dx, y' = base - y: from device to window coordinates and back
@@ -68,8 +106,7 @@ AddUpdate(Window *w, const pixman_region32_t *win)
     pixman_region32_t vis, r;
     pixman_region32_init(&vis);
     pixman_region32_init(&r);
-    VisibleRegion(w, &vis);
-    DeviceToWindow(w, &vis, &vis);
+    DeviceToWindow(w, &w->visible, &vis);
     pixman_region32_intersect(&r, (pixman_region32_t *)win, &vis);
     if (w->queue) {
         pixman_region32_union(&w->update, &w->update, &r);
@@ -82,73 +119,186 @@ AddUpdate(Window *w, const pixman_region32_t *win)
     pixman_region32_fini(&vis);
 }
 
+/* Takes from out the rectangles of the showing windows from s on, going
+ * up through the siblings above or down through the children.  The
+ * rectangles go in batches: one subtraction of their union costs about
+ * what one of a single rectangle does, and a parent may have thousands
+ * of children. */
 void
-SubtractShowing(pixman_region32_t *out, const Window *w)
+CutShowing(pixman_region32_t *out, const Window *s, bool up)
 {
-    if (!SelfShowing(w)) {
+    constexpr int kBatch = 64;
+    pixman_box32_t batch[kBatch];
+    ChildOrigin o = s ? ChildOriginOf(s->parent) : ChildOrigin{};
+    while (s && pixman_region32_not_empty(out)) {
+        pixman_box32_t e = *pixman_region32_extents(out);
+        int n = 0;
+        for (; s && n < kBatch; s = up ? s->above : s->below) {
+            if (SelfShowing(s)) {
+                pixman_box32_t box = BoxAt(s, o);
+                if (Overlaps(box, e)) {
+                    batch[n++] = box;
+                }
+            }
+        }
+        if (n) {
+            pixman_region32_t r;
+            pixman_region32_init_rects(&r, batch, n);
+            pixman_region32_subtract(out, out, &r);
+            pixman_region32_fini(&r);
+        }
+    }
+}
+
+/* The visible region of w within a device region (null: all of it). */
+void
+ComputeVisible(const Window *w, const pixman_region32_t *within, pixman_region32_t *out)
+{
+    pixman_region32_fini(out);
+    pixman_region32_init(out);
+    if (!Showing(w)) {
         return;
     }
     pixman_box32_t box = DeviceBox(w);
-    const pixman_box32_t *e = pixman_region32_extents(out);
-    if (box.x1 < e->x2 && box.x2 > e->x1 && box.y1 < e->y2 && box.y2 > e->y1) {
-        pixman_region32_t r;
-        pixman_region32_init_rects(&r, &box, 1);
-        pixman_region32_subtract(out, out, &r);
-        pixman_region32_fini(&r);
+    pixman_region32_fini(out);
+    pixman_region32_init_rects(out, &box, 1);
+    if (within) {
+        pixman_region32_intersect(out, out, (pixman_region32_t *)within);
+    }
+    for (const Window *a = w; a != g.desktop && pixman_region32_not_empty(out); a = a->parent) {
+        box = DeviceBox(a->parent);
+        pixman_region32_intersect_rect(out, out, box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
+        if (a->parent == g.desktop || (a->style & WS_CLIPSIBLINGS)) {
+            CutShowing(out, a->above, true);
+        }
+    }
+    if (w->style & WS_CLIPCHILDREN) {
+        CutShowing(out, w->top, false);
     }
 }
+
+/* The change under way, as the tree was at BeginTreeChange. */
+struct TreeChange {
+    Window *changed; /* null: none */
+    Window *oldParent;
+    bool wasShowing;
+    pixman_box32_t oldBox;
+    LONG oldLeft, oldBottom, oldCx, oldCy;
+};
+TreeChange change;
+
+/* Stamps the windows that one EndTreeChange has brought up to date. */
+ULONG epoch;
+
+/* What one EndTreeChange gathers for the screen. */
+struct Exposure {
+    int dx, dy;                /* how far the changed subtree moved, device pels */
+    pixman_region32_t keep;    /* its pixels that stay visible, where they go */
+    pixman_region32_t desktop; /* newly shown parts of windows nobody paints */
+};
 
 bool
 SizeRedraws(const Window *w)
 {
-    return w->cls && (w->cls->style & CS_SIZEREDRAW) &&
-           (w->cx != w->snapCx || w->cy != w->snapCy);
+    return w == change.changed && w->cls && (w->cls->style & CS_SIZEREDRAW) &&
+           (w->cx != change.oldCx || w->cy != change.oldCy);
 }
 
-struct Moved {
-    pixman_region32_t keep;
-    bool any;
-    int dx, dy;
-};
-
-/* One window's part of EndTreeChange; exposed is in device coordinates. */
+/* Hands a newly shown device region of w to whoever paints it. */
 void
-Compare(Window *w, Moved *moved, pixman_region32_t *exposed)
+Expose(Window *w, pixman_region32_t *dev, Exposure *ex)
 {
-    pixman_region32_t now, before, kept;
+    if (!pixman_region32_not_empty(dev)) {
+        return;
+    }
+    if (!w->queue) {
+        pixman_region32_union(&ex->desktop, &ex->desktop, dev);
+    } else {
+        DeviceToWindow(w, dev, dev);
+        pixman_region32_union(&w->update, &w->update, dev);
+    }
+}
+
+/* A window of the changed subtree: its whole region is made again. */
+void
+RecomputeWhole(Window *w, Exposure *ex)
+{
+    pixman_region32_t now, before, exposed;
     pixman_region32_init(&now);
     pixman_region32_init(&before);
-    pixman_region32_init(&kept);
-    VisibleRegion(w, &now);
-    LONG left, bottom;
-    ScreenOrigin(w, &left, &bottom);
-    int dx = left - w->snapLeft, dy = -(bottom - w->snapBottom);
-    pixman_region32_copy(&before, &w->snapVisible);
-    pixman_region32_translate(&before, dx, dy);
+    pixman_region32_init(&exposed);
+    ComputeVisible(w, nullptr, &now);
+    pixman_region32_copy(&before, &w->visible);
+    pixman_region32_translate(&before, ex->dx, ex->dy);
     if (SizeRedraws(w)) {
-        pixman_region32_copy(exposed, &now);
+        pixman_region32_copy(&exposed, &now);
     } else {
-        pixman_region32_subtract(exposed, &now, &before);
-        pixman_region32_intersect(&kept, &now, &before);
-        if ((dx || dy) && pixman_region32_not_empty(&kept)) {
-            if (!moved->any) {
-                moved->any = true;
-                moved->dx = dx;
-                moved->dy = dy;
-            }
-            if (moved->dx == dx && moved->dy == dy) {
-                pixman_region32_union(&moved->keep, &moved->keep, &kept);
-            } else {
-                pixman_region32_union(exposed, exposed, &kept); /* no second copy */
-            }
+        pixman_region32_subtract(&exposed, &now, &before);
+        if (ex->dx || ex->dy) {
+            pixman_region32_intersect(&before, &now, &before);
+            pixman_region32_union(&ex->keep, &ex->keep, &before);
         }
     }
+    pixman_region32_copy(&w->visible, &now);
     /* The update region keeps only what the window still shows. */
     DeviceToWindow(w, &now, &now);
     pixman_region32_intersect(&w->update, &w->update, &now);
-    pixman_region32_fini(&kept);
+    Expose(w, &exposed, ex);
+    pixman_region32_fini(&exposed);
     pixman_region32_fini(&before);
     pixman_region32_fini(&now);
+}
+
+/* Any other window: only its region within the damage can change.  Its
+ * update region lies within what it showed, so taking what it lost is
+ * enough to keep the update within what it shows. */
+void
+RecomputeWithin(Window *w, const pixman_region32_t *damage, Exposure *ex)
+{
+    pixman_region32_t now, before, r;
+    pixman_region32_init(&now);
+    pixman_region32_init(&before);
+    pixman_region32_init(&r);
+    ComputeVisible(w, damage, &now);
+    pixman_region32_intersect(&before, &w->visible, (pixman_region32_t *)damage);
+    pixman_region32_subtract(&r, &before, &now);
+    if (pixman_region32_not_empty(&r)) {
+        pixman_region32_subtract(&w->visible, &w->visible, &r);
+        DeviceToWindow(w, &r, &r);
+        pixman_region32_subtract(&w->update, &w->update, &r);
+    }
+    pixman_region32_subtract(&r, &now, &before);
+    if (pixman_region32_not_empty(&r)) {
+        pixman_region32_union(&w->visible, &w->visible, &r);
+        Expose(w, &r, ex);
+    }
+    pixman_region32_fini(&r);
+    pixman_region32_fini(&before);
+    pixman_region32_fini(&now);
+}
+
+/* Brings w and the showing windows below it that meet the damage up to
+ * date, once each. */
+void
+RecomputeAround(Window *w, const pixman_region32_t *damage, Exposure *ex)
+{
+    if (w->mark == epoch) {
+        return;
+    }
+    w->mark = epoch;
+    RecomputeWithin(w, damage, ex);
+    ChildOrigin o = ChildOriginOf(w);
+    const pixman_box32_t e = *pixman_region32_extents((pixman_region32_t *)damage);
+    for (Window *c = w->top; c; c = c->below) {
+        if (c->mark == epoch || !SelfShowing(c)) {
+            continue;
+        }
+        pixman_box32_t box = BoxAt(c, o);
+        if (Overlaps(box, e) && pixman_region32_contains_rectangle(
+                                    (pixman_region32_t *)damage, &box) != PIXMAN_REGION_OUT) {
+            RecomputeAround(c, damage, ex);
+        }
+    }
 }
 
 Window *
@@ -195,36 +345,19 @@ ScreenOrigin(const Window *w, LONG *left, LONG *bottom)
 pixman_box32_t
 DeviceBox(const Window *w)
 {
-    LONG left, bottom;
-    ScreenOrigin(w, &left, &bottom);
-    LONG top = ScreenCy() - (bottom + w->cy);
-    return {(int32_t)left, (int32_t)top, (int32_t)(left + w->cx), (int32_t)(top + w->cy)};
+    return BoxAt(w, ChildOriginOf(w->parent));
 }
 
 void
 VisibleRegion(const Window *w, pixman_region32_t *out)
 {
-    pixman_region32_fini(out);
-    pixman_region32_init(out);
-    if (!Showing(w)) {
-        return;
-    }
-    pixman_box32_t box = DeviceBox(w);
-    pixman_region32_init_rects(out, &box, 1);
-    for (const Window *a = w; a != g.desktop && pixman_region32_not_empty(out); a = a->parent) {
-        box = DeviceBox(a->parent);
-        pixman_region32_intersect_rect(out, out, box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
-        if (a->parent == g.desktop || (a->style & WS_CLIPSIBLINGS)) {
-            for (const Window *s = a->above; s; s = s->above) {
-                SubtractShowing(out, s);
-            }
-        }
-    }
-    if (w->style & WS_CLIPCHILDREN) {
-        for (const Window *c = w->top; c; c = c->below) {
-            SubtractShowing(out, c);
-        }
-    }
+    pixman_region32_copy(out, (pixman_region32_t *)&w->visible);
+}
+
+void
+StartVisibility()
+{
+    ComputeVisible(g.desktop, nullptr, &g.desktop->visible);
 }
 
 /* Between device and window coordinates: sign -1 leaves the screen for
@@ -253,64 +386,72 @@ WindowToDevice(const Window *w, const pixman_region32_t *win, pixman_region32_t 
     Convert(w, win, out, 1);
 }
 
-/* Whether the change under way can show on the screen. */
-static bool tracking;
-
 void
-BeginTreeChange(const Window *where, const Window *alsoWhere)
+BeginTreeChange(Window *changed)
 {
-    tracking = Showing(where) || (alsoWhere && Showing(alsoWhere));
-    if (!tracking) {
-        return;
-    }
-    ForEachWindow(g.desktop, [](Window *w) {
-        VisibleRegion(w, &w->snapVisible);
-        ScreenOrigin(w, &w->snapLeft, &w->snapBottom);
-        w->snapCx = w->cx;
-        w->snapCy = w->cy;
+    change.changed = changed;
+    change.oldParent = changed->parent;
+    change.wasShowing = Showing(changed);
+    change.oldBox = DeviceBox(changed);
+    ScreenOrigin(changed, &change.oldLeft, &change.oldBottom);
+    change.oldCx = changed->cx;
+    change.oldCy = changed->cy;
+}
+
+/* Brings every region the change can reach up to date; the damage is
+ * where the changed window showed before or shows now. */
+static void
+Recompute(Window *w, const pixman_region32_t *damage, Exposure *ex)
+{
+    epoch++;
+    ForEachWindow(w, [&](Window *x) {
+        x->mark = epoch;
+        RecomputeWhole(x, ex);
     });
+    Window *parents[] = {change.oldParent, w->parent};
+    for (Window *p : parents) {
+        if (p && Showing(p)) {
+            RecomputeAround(p, damage, ex);
+        }
+    }
 }
 
 void
 EndTreeChange()
 {
-    if (!tracking) {
-        return;
-    }
-    tracking = false;
-    Moved moved;
-    pixman_region32_init(&moved.keep);
-    moved.any = false;
-    moved.dx = moved.dy = 0;
-    /* Exposures are added only after the pixels have moved. */
-    ULONG n = 0;
-    ForEachWindow(g.desktop, [&](Window *) { n++; });
-    pixman_region32_t *exposed = (pixman_region32_t *)malloc(n * sizeof *exposed);
-    ULONG i = 0;
-    ForEachWindow(g.desktop, [&](Window *w) {
-        if (exposed) {
-            pixman_region32_init(&exposed[i]);
-            Compare(w, &moved, &exposed[i++]);
+    Window *w = change.changed;
+    bool showing = w && Showing(w);
+    if (w && (change.wasShowing || showing)) {
+        pixman_box32_t boxes[2];
+        int n = 0;
+        if (change.wasShowing) {
+            boxes[n++] = change.oldBox;
         }
-    });
-    if (moved.any) {
-        shared::CopyScreenPixels(&moved.keep, moved.dx, moved.dy);
-    }
-    pixman_region32_fini(&moved.keep);
-    if (!exposed) {
-        return;
-    }
-    i = 0;
-    ForEachWindow(g.desktop, [&](Window *w) {
-        if (!w->queue) {
-            shared::PaintDesktop(&exposed[i]);
-        } else {
-            DeviceToWindow(w, &exposed[i], &exposed[i]);
-            pixman_region32_union(&w->update, &w->update, &exposed[i]);
+        if (showing) {
+            boxes[n++] = DeviceBox(w);
         }
-        pixman_region32_fini(&exposed[i++]);
-    });
-    free(exposed);
+        pixman_region32_t damage;
+        pixman_region32_init_rects(&damage, boxes, n);
+        Exposure ex;
+        LONG left, bottom;
+        ScreenOrigin(w, &left, &bottom);
+        ex.dx = left - change.oldLeft;
+        ex.dy = -(bottom - change.oldBottom);
+        pixman_region32_init(&ex.keep);
+        pixman_region32_init(&ex.desktop);
+        Recompute(w, &damage, &ex);
+        /* Uncovered desktop is painted only after the pixels have moved. */
+        if (pixman_region32_not_empty(&ex.keep)) {
+            shared::CopyScreenPixels(&ex.keep, ex.dx, ex.dy);
+        }
+        if (pixman_region32_not_empty(&ex.desktop)) {
+            shared::PaintDesktop(&ex.desktop);
+        }
+        pixman_region32_fini(&ex.desktop);
+        pixman_region32_fini(&ex.keep);
+        pixman_region32_fini(&damage);
+    }
+    change.changed = nullptr;
 }
 
 /* Calls fn for each child with the part of a window region over it, in

@@ -49,7 +49,7 @@ FreeWindow(Window *w)
         c = next;
     }
     pixman_region32_fini(&w->update);
-    pixman_region32_fini(&w->snapVisible);
+    pixman_region32_fini(&w->visible);
     free(w->text);
     free(w->words);
     free(w->frame);
@@ -204,7 +204,7 @@ CreateWindowRecord(Window *parent, PCSZ text, WindowClass *cls, PFNWP proc, ULON
     w->cx = Size(cx);
     w->cy = Size(cy);
     pixman_region32_init(&w->update);
-    pixman_region32_init(&w->snapVisible);
+    pixman_region32_init(&w->visible);
     if (parent) {
         LinkChild(parent, w, behind);
         g.windows++;
@@ -224,6 +224,9 @@ StartDesktop()
     g.frameClass = {(char *)"#frame", FrameProc, CS_SIZEREDRAW, kFrameWords, nullptr};
     g.desktop = CreateWindowRecord(nullptr, "", nullptr, NoProc, WS_VISIBLE | WS_CLIPCHILDREN, 0,
                                    0, SysValue(SV_CXSCREEN), SysValue(SV_CYSCREEN), 0);
+    if (g.desktop) {
+        StartVisibility();
+    }
 }
 
 void
@@ -372,7 +375,7 @@ WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LON
         return 0;
     }
     if ((flStyle & WS_VISIBLE) && !w->destroying) {
-        BeginTreeChange(w->parent);
+        BeginTreeChange(w);
         w->style |= WS_VISIBLE;
         EndTreeChange();
     }
@@ -394,7 +397,7 @@ WinDestroyWindow(HWND hwnd)
         return TRUE; /* an enclosing destruction takes care of it */
     }
     hwnd = w->hwnd;
-    BeginTreeChange(w->parent);
+    BeginTreeChange(w);
     ForEachWindow(w, [](Window *x) { x->destroying = true; });
     EndTreeChange();
 
@@ -482,7 +485,7 @@ WinSetParent(HWND hwnd, HWND hwndNewParent, BOOL)
         return FALSE;
     }
     if (p != w->parent) {
-        BeginTreeChange(w->parent, p);
+        BeginTreeChange(w);
         UnlinkChild(w);
         LinkChild(p, w, HWND_TOP);
         EndTreeChange();

@@ -176,7 +176,7 @@ WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, LONG 
     }
     SWP change[2];
     change[1] = PositionOf(w);
-    BeginTreeChange(w->parent);
+    BeginTreeChange(w);
     Apply(w, &swp);
     EndTreeChange();
     change[0] = PositionOf(w);
