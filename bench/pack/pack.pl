@@ -9,10 +9,7 @@
 # from one size to the next (10 times the frames: a factor near 10 is
 # linear).
 #
-# Then the time to show the laid-out frames on the platform stand-in,
-# where each window shown costs in proportion to the windows already
-# there; it is measured up to 100 frames only, to keep the run to a few
-# seconds.
+# Then the time to show the laid-out frames on the platform stand-in.
 #
 #   perl -Iblib/lib -Iblib/arch bench/pack/pack.pl
 use strict;
