@@ -259,3 +259,28 @@ TEST_F(WmTest, ATitleSetAfterTheMapShowsInTheFrame)
     ASSERT_EQ(Wm({"title", ".t", "Hello"}), 0) << Result();
     EXPECT_EQ(windowText(Frame(top)), "Hello");
 }
+
+// A child placed before its top-level has its size, and the user's
+// sizing of the frame: the client changes height under its children,
+// which stay where X put them.
+TEST_F(WmTest, ChildrenKeepTheirPlaceAsTheirFramedTopLevelChangesHeight)
+{
+    Zel_Window *top = Toplevel("t", 200, 100);
+    Zel_Window *child = Child(top, "c", 10, 20, 30, 40);
+    Zel_MakeWindowExist(child);
+    ASSERT_NE(Query(Client(top)).swp.cy, 100) << "made before the top-level's size";
+    Map(top);
+    auto offset = [&] {
+        PMTESTWINDOW c = Query(Client(child)), t = Query(Client(top));
+        return std::make_pair(c.xTop - t.xTop, c.yTop - t.yTop);
+    };
+    EXPECT_EQ(offset(), std::make_pair(10L, 20L)) << "after the first map";
+
+    PMTESTWINDOW frame = Query(Frame(top));
+    for (LONG height : {frame.swp.cy + 90, frame.swp.cy - 30}) {
+        ASSERT_TRUE(PmTestUserSize(Frame(top), frame.xTop, frame.yTop, frame.swp.cx, height));
+        Drain();
+        ASSERT_EQ(Query(Client(top)).swp.cy, height - decorHeight());
+        EXPECT_EQ(offset(), std::make_pair(10L, 20L)) << "a frame " << height << " high";
+    }
+}
