@@ -138,6 +138,9 @@ extern "C" int ZelOS2PointerEvent(XEvent *eventPtr, Zel_Window *winPtr);
 extern "C" void ZelOS2SetWindowPointer(Zel_Window *winPtr);
 extern "C" ULONG ZelOS2FrameFlags(Zel_Window *winPtr); /* 0 before the frame exists */
 extern "C" void ZelOS2FrameMoved(Zel_Window *winPtr, SWP *swpPtr);
+/* Moves and sizes a framed top-level's frame; 0 when it has none. */
+extern "C" int ZelOS2PlaceFrame(Zel_Window *winPtr, int x, int y, int width, int height,
+                                unsigned int mask);
 extern "C" void ZelOS2RealizeFramePalette(HWND frame);
 extern "C" void ZelOS2AdjustTrackInfo(Zel_Window *winPtr, TRACKINFO *trackPtr);
 extern "C" MRESULT ZelOS2RenderClipboard(Zel_Window *winPtr, ULONG format);

@@ -126,6 +126,18 @@ setPosition(HWND hwnd, HWND behind, LONG x, LONG y, LONG width, LONG height, ULO
     WinSetWindowPos(hwnd, behind, x, y, width, height, flags);
 }
 
+/* A framed top-level's client is moved and sized through its frame;
+ * mask says which of the X geometry changes the call makes. */
+bool
+placedByFrame(Window w, int x, int y, int width, int height, unsigned int mask)
+{
+    ZelOS2Drawable *drawPtr = ZelOS2DrawableOf(w);
+    if (drawPtr->kind != ZEL_OS2_WINDOW) return false;
+    Zel_Window *winPtr = ZelOS2Owner(drawPtr);
+    return winPtr != NULL && (winPtr->flags & ZEL_TOP_LEVEL) &&
+           ZelOS2PlaceFrame(winPtr, x, y, width, height, mask);
+}
+
 void
 freeIfUnheld(ZelOS2Drawable *drawPtr)
 {
@@ -387,6 +399,9 @@ XMoveResizeWindow(Display *display, Window w, int x, int y, unsigned int width,
                   unsigned int height)
 {
     display->request++;
+    if (placedByFrame(w, x, y, (int)width, (int)height, CWX | CWY | CWWidth | CWHeight)) {
+        return 0;
+    }
     HWND hwnd = windowHandle(w);
     setPosition(hwnd, NULLHANDLE, x, parentHeight(hwnd) - (LONG)height - y, width,
                 height, SWP_MOVE | SWP_SIZE);
@@ -399,6 +414,10 @@ XMoveWindow(Display *display, Window w, int x, int y)
     display->request++;
     HWND hwnd = windowHandle(w);
     Zel_Window *winPtr = windowRecord(w);
+    if (winPtr != NULL && placedByFrame(w, x, y, winPtr->winChanges.width,
+                                        winPtr->winChanges.height, CWX | CWY)) {
+        return 0;
+    }
     LONG height = winPtr ? winPtr->winChanges.height : rectHeight(hwnd);
     setPosition(hwnd, NULLHANDLE, x, parentHeight(hwnd) - height - y, 0, 0, SWP_MOVE);
     return 0;
@@ -416,6 +435,7 @@ XResizeWindow(Display *display, Window w, unsigned int width, unsigned int heigh
         return 0;
     }
     const XWindowChanges *c = &winPtr->winChanges;
+    if (placedByFrame(w, c->x, c->y, c->width, c->height, CWWidth | CWHeight)) return 0;
     setPosition(hwnd, NULLHANDLE, c->x, parentHeight(hwnd) - c->height - c->y,
                 c->width, c->height, SWP_MOVE | SWP_SIZE);
     return 0;
@@ -449,10 +469,13 @@ XConfigureWindow(Display *display, Window w, unsigned int mask, XWindowChanges *
     display->request++;
     HWND hwnd = windowHandle(w);
     Zel_Window *winPtr = windowRecord(w);
-    if ((mask & (CWX | CWY | CWWidth | CWHeight)) && winPtr != NULL) {
+    unsigned int geometry = mask & (CWX | CWY | CWWidth | CWHeight);
+    if (geometry && winPtr != NULL) {
         const XWindowChanges *c = &winPtr->winChanges;
-        setPosition(hwnd, NULLHANDLE, c->x, parentHeight(hwnd) - c->height - c->y,
-                    c->width, c->height, SWP_MOVE | SWP_SIZE);
+        if (!placedByFrame(w, c->x, c->y, c->width, c->height, geometry)) {
+            setPosition(hwnd, NULLHANDLE, c->x, parentHeight(hwnd) - c->height - c->y,
+                        c->width, c->height, SWP_MOVE | SWP_SIZE);
+        }
     }
     if (!(mask & CWStackMode)) return 0;
     if ((mask & CWSibling) && values->sibling != None) {
