@@ -113,6 +113,7 @@ extern "C" int ZelOS2WindowWidth(ZelOS2Drawable *drawPtr);
 extern "C" void ZelOS2WindowDestroyed(HWND hwnd);
 extern "C" int ZelOS2IsLive(Zel_Window *winPtr, Window id);
 extern "C" Zel_Window *ZelOS2Owner(ZelOS2Drawable *drawPtr);
+extern "C" int ZelOS2LiveWindows(void);
 
 /* Window procedures and event translation (window/window_proc.cpp,
  * window/event_translate.cpp). */
