@@ -131,10 +131,8 @@ extern "C" void ZelOS2WindowGone(Zel_Window *winPtr);
 extern "C" int ZelOS2PointerEvent(XEvent *eventPtr, Zel_Window *winPtr);
 
 /*
- * Hooks into the parts of the port that manage top-level frames,
- * cursors, colours and the clipboard.  Those of frames, cursors and the
- * clipboard have stand-ins that do nothing (hooks.cpp) until their part
- * defines them.
+ * Calls into the parts of the port that manage top-level frames,
+ * cursors, colours and the clipboard.
  */
 extern "C" void ZelOS2SetWindowPointer(Zel_Window *winPtr);
 extern "C" ULONG ZelOS2FrameFlags(Zel_Window *winPtr); /* 0 before the frame exists */
