@@ -196,8 +196,8 @@ createWindow(Window parent, Zel_Window *owner, unsigned state, int x, int y, int
  * Windows whose platform window went while their window record still
  * held them.  A record hands its window back (XDestroyWindow) unless it
  * is destroyed with its parent: then it lets go of the id without a word
- * (when, say, its parent went from inside its own DestroyNotify), and the
- * drawable is freed once no record holds its id any more.
+ * (as when a handler of the window's DestroyNotify destroys the parent),
+ * and the drawable is freed once no record holds its id any more.
  */
 ZelOS2Drawable **heldWindows;
 int heldCount, heldSize;
@@ -420,7 +420,8 @@ ZelOS2WindowDestroyed(HWND hwnd)
         drawPtr->state |= ZEL_OS2_TOOLKIT_GONE;
     } else if (!(winPtr->flags & ZEL_TOP_LEVEL) && (winPtr->flags & ~0xFFu)) {
         Mox_Panic("Non-toplevel window destroyed before its drawable");
-    } else if (drawPtr->kind == ZEL_OS2_WINDOW) {
+    } else if (drawPtr->kind == ZEL_OS2_WINDOW && !(drawPtr->state & ZEL_OS2_BY_ID)) {
+        /* (A window made by id is handed back by whoever holds the id.) */
         hold(drawPtr);
     }
     freeIfUnheld(drawPtr);
