@@ -113,6 +113,7 @@ extern "C" int ZelOS2WindowWidth(ZelOS2Drawable *drawPtr);
 extern "C" void ZelOS2WindowDestroyed(HWND hwnd);
 extern "C" int ZelOS2IsLive(Zel_Window *winPtr, Window id);
 extern "C" Zel_Window *ZelOS2Owner(ZelOS2Drawable *drawPtr);
+extern "C" int ZelOS2LiveWindows(void);
 
 /* Window procedures and event translation (window/window_proc.cpp,
  * window/event_translate.cpp). */
@@ -130,14 +131,15 @@ extern "C" void ZelOS2WindowGone(Zel_Window *winPtr);
 extern "C" int ZelOS2PointerEvent(XEvent *eventPtr, Zel_Window *winPtr);
 
 /*
- * Hooks into the parts of the port that manage top-level frames,
- * cursors, colours and the clipboard.  Those of frames, cursors and the
- * clipboard have stand-ins that do nothing (hooks.cpp) until their part
- * defines them.
+ * Calls into the parts of the port that manage top-level frames,
+ * cursors, colours and the clipboard.
  */
 extern "C" void ZelOS2SetWindowPointer(Zel_Window *winPtr);
 extern "C" ULONG ZelOS2FrameFlags(Zel_Window *winPtr); /* 0 before the frame exists */
 extern "C" void ZelOS2FrameMoved(Zel_Window *winPtr, SWP *swpPtr);
+/* Moves and sizes a framed top-level's frame; 0 when it has none. */
+extern "C" int ZelOS2PlaceFrame(Zel_Window *winPtr, int x, int y, int width, int height,
+                                unsigned int mask);
 extern "C" void ZelOS2RealizeFramePalette(HWND frame);
 extern "C" void ZelOS2AdjustTrackInfo(Zel_Window *winPtr, TRACKINFO *trackPtr);
 extern "C" MRESULT ZelOS2RenderClipboard(Zel_Window *winPtr, ULONG format);

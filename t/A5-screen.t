@@ -27,9 +27,7 @@ subtest 'before the idle work' => sub {
     is_deeply([$f->ReqWidth, $f->ReqHeight], [100, 50], 'the frame asks for its size');
 };
 
-# The port places a child from its parent's height when the child's
-# platform window is made, and does not move it when the parent grows:
-# the frame is placed once the main window has its size.
+# The frame is placed once the main window has its size.
 drain();
 $f->MoveResizeWindow(10, 10, 100, 50);
 $f->MapWindow;
@@ -107,7 +105,6 @@ subtest 'new toplevels' => sub {
 };
 
 subtest 'a frame placed before its main window has its size' => sub {
-    local $TODO = 'the port does not move children when their parent grows';
     my $app = Zel::MainWindow->new;
     my $g = $app->Frame(-bg => 'blue');
     $g->MoveResizeWindow(10, 10, 20, 20);

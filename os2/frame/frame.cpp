@@ -227,6 +227,38 @@ ZelWmSetFramePos(ZelWmInfo *wmPtr, HWND behind, LONG x, LONG y, LONG cx, LONG cy
 }
 
 /*
+ * ZelOS2PlaceFrame --
+ *
+ *	The toolkit moves and sizes a framed top-level as any window, by its
+ *	place on the screen (its frame's top-left corner) and its client's
+ *	size: the frame takes them, keeping the client where it sits inside.
+ *	A move stays the top-level's place, a size the one the frame was
+ *	given, until the next change.  0 when the client is in no frame.
+ */
+extern "C" int
+ZelOS2PlaceFrame(Zel_Window *winPtr, int x, int y, int width, int height, unsigned int mask)
+{
+    ZelWmInfo *wmPtr = ZelWmOf(winPtr);
+    if (wmPtr == NULL || wmPtr->frame == NULL || winPtr->windowId == None ||
+        WinQueryWindow(clientHwnd(winPtr), QW_PARENT) != frameHwnd(wmPtr)) {
+        return 0;
+    }
+    if (mask & (CWX | CWY)) {
+        wmPtr->x = x;
+        wmPtr->y = y;
+        wmPtr->flags &= ~(ZEL_WM_NEGATIVE_X | ZEL_WM_NEGATIVE_Y);
+    }
+    if (mask & (CWWidth | CWHeight)) {
+        wmPtr->configWidth = width;
+        wmPtr->configHeight = height;
+    }
+    LONG cx = width + wmPtr->decorWidth, cy = height + wmPtr->decorHeight;
+    ZelWmSetFramePos(wmPtr, NULLHANDLE, x, screenHeight(winPtr) - (y + cy), cx, cy,
+                     SWP_MOVE | SWP_SIZE);
+    return 1;
+}
+
+/*
  * ZelWmMapWindow --
  *
  *	Shows a top-level by its state: a normal one mapped and its frame

@@ -126,12 +126,121 @@ setPosition(HWND hwnd, HWND behind, LONG x, LONG y, LONG width, LONG height, ULO
     WinSetWindowPos(hwnd, behind, x, y, width, height, flags);
 }
 
+/* A framed top-level's client is moved and sized through its frame;
+ * mask says which of the X geometry changes the call makes. */
+bool
+placedByFrame(Window w, int x, int y, int width, int height, unsigned int mask)
+{
+    ZelOS2Drawable *drawPtr = ZelOS2DrawableOf(w);
+    if (drawPtr->kind != ZEL_OS2_WINDOW) return false;
+    Zel_Window *winPtr = ZelOS2Owner(drawPtr);
+    return winPtr != NULL && (winPtr->flags & ZEL_TOP_LEVEL) &&
+           ZelOS2PlaceFrame(winPtr, x, y, width, height, mask);
+}
+
+/* The window drawables made and not yet freed. */
+int liveWindows;
+
+/* Frees a window's or a frame's drawable. */
+void
+freeDrawable(ZelOS2Drawable *drawPtr)
+{
+    if (drawPtr->kind == ZEL_OS2_WINDOW) liveWindows--;
+    free(drawPtr);
+}
+
 void
 freeIfUnheld(ZelOS2Drawable *drawPtr)
 {
     if ((drawPtr->state & (ZEL_OS2_TOOLKIT_GONE | ZEL_OS2_PM_GONE)) ==
         (ZEL_OS2_TOOLKIT_GONE | ZEL_OS2_PM_GONE)) {
-        free(drawPtr);
+        freeDrawable(drawPtr);
+    }
+}
+
+/*
+ * A hidden platform window of class "ZelChild" at an X place in its
+ * parent (None: the desktop), with its drawable; null when there is no
+ * memory or the platform refuses it.  The window procedure enters the
+ * new handle in the window table while the window is being created.
+ */
+ZelOS2Drawable *
+createWindow(Window parent, Zel_Window *owner, unsigned state, int x, int y, int width,
+             int height)
+{
+    ZelOS2Drawable *drawPtr = (ZelOS2Drawable *)calloc(1, sizeof(ZelOS2Drawable));
+    if (drawPtr == NULL) return NULL;
+    liveWindows++;
+    drawPtr->kind = ZEL_OS2_WINDOW;
+    drawPtr->owner.winPtr = owner;
+    drawPtr->state = state | ZEL_OS2_CREATING;
+
+    ZelOS2Drawable *parentPtr = ZelOS2DrawableOf(parent);
+    HWND parentHwnd = parentPtr ? (HWND)parentPtr->handle : HWND_DESKTOP;
+    LONG parentH = parentPtr ? ZelOS2WindowHeight(parentPtr) : zelOS2.screenHeight;
+    HWND hwnd = WinCreateWindow(parentHwnd, "ZelChild", "",
+                                parentPtr ? kChildStyle : kTopLevelStyle, x,
+                                parentH - (y + height), width, height, NULLHANDLE, HWND_TOP,
+                                kChildId, drawPtr, NULL);
+    if (hwnd == NULLHANDLE) {
+        /* A platform window that died while being made took its table
+         * entry with it. */
+        freeDrawable(drawPtr);
+        return NULL;
+    }
+    drawPtr->state &= ~ZEL_OS2_CREATING;
+    return drawPtr;
+}
+
+/*
+ * Windows whose platform window went while their window record still
+ * held them.  A record hands its window back (XDestroyWindow) unless it
+ * is destroyed with its parent: then it lets go of the id without a word
+ * (as when a handler of the window's DestroyNotify destroys the parent),
+ * and the drawable is freed once no record holds its id any more.
+ */
+ZelOS2Drawable **heldWindows;
+int heldCount, heldSize;
+
+/* Frees the held drawables that their records have let go of. */
+void
+sweepHeld(ClientData)
+{
+    for (int i = 0; i < heldCount;) {
+        ZelOS2Drawable *drawPtr = heldWindows[i];
+        if (ZelOS2Owner(drawPtr) != NULL) {
+            i++;
+            continue;
+        }
+        heldWindows[i] = heldWindows[--heldCount];
+        freeDrawable(drawPtr);
+    }
+}
+
+void
+hold(ZelOS2Drawable *drawPtr)
+{
+    if (heldCount == heldSize) {
+        int size = heldSize > 0 ? 2 * heldSize : 8;
+        ZelOS2Drawable **grown =
+            (ZelOS2Drawable **)realloc(heldWindows, (size_t)size * sizeof(*heldWindows));
+        if (grown == NULL) return; /* then only XDestroyWindow frees it */
+        heldWindows = grown;
+        heldSize = size;
+    }
+    heldWindows[heldCount++] = drawPtr;
+    Mox_CancelIdleCall(sweepHeld, NULL);
+    Mox_DoWhenIdle(sweepHeld, NULL);
+}
+
+void
+unhold(ZelOS2Drawable *drawPtr)
+{
+    for (int i = 0; i < heldCount; i++) {
+        if (heldWindows[i] == drawPtr) {
+            heldWindows[i] = heldWindows[--heldCount];
+            return;
+        }
     }
 }
 
@@ -169,6 +278,18 @@ ZelOS2Owner(ZelOS2Drawable *drawPtr)
     if (winPtr == NULL) return NULL;
     if (drawPtr->state & ZEL_OS2_CREATING) return winPtr;
     return ZelOS2IsLive(winPtr, (Window)drawPtr) ? winPtr : NULL;
+}
+
+/*
+ * ZelOS2LiveWindows --
+ *
+ *	How many window drawables the port holds: every window made and not
+ *	yet let go of by both the toolkit and the platform.
+ */
+extern "C" int
+ZelOS2LiveWindows(void)
+{
+    return liveWindows;
 }
 
 /*
@@ -211,37 +332,13 @@ ZelOS2WindowWidth(ZelOS2Drawable *drawPtr)
  * ZelMakeWindow --
  *
  *	The platform window of a window record, at the record's geometry; a
- *	window without parent starts as a child of the desktop.  The window
- *	procedure enters the new handle in the window table while the window
- *	is being created.
+ *	window without parent starts as a child of the desktop.
  */
 extern "C" Window
 ZelMakeWindow(Zel_Window *winPtr, Window parent)
 {
-    ZelOS2Drawable *drawPtr = (ZelOS2Drawable *)calloc(1, sizeof(ZelOS2Drawable));
-    if (drawPtr == NULL) return None;
-    drawPtr->kind = ZEL_OS2_WINDOW;
-    drawPtr->owner.winPtr = winPtr;
-    drawPtr->state = ZEL_OS2_CREATING;
-
-    ZelOS2Drawable *parentPtr = ZelOS2DrawableOf(parent);
-    HWND parentHwnd = parentPtr ? (HWND)parentPtr->handle : HWND_DESKTOP;
-    LONG height = parentPtr ? ZelOS2WindowHeight(parentPtr) : zelOS2.screenHeight;
     const XWindowChanges *c = &winPtr->winChanges;
-    LONG y = height - (c->y + c->height);
-
-    HWND hwnd = WinCreateWindow(parentHwnd, "ZelChild", "",
-                                parentPtr ? kChildStyle : kTopLevelStyle, c->x, y,
-                                c->width, c->height, NULLHANDLE, HWND_TOP, kChildId,
-                                drawPtr, NULL);
-    if (hwnd == NULLHANDLE) {
-        /* A platform window that died while being made took its table
-         * entry with it. */
-        free(drawPtr);
-        return None;
-    }
-    drawPtr->state &= ~ZEL_OS2_CREATING;
-    return (Window)drawPtr;
+    return (Window)createWindow(parent, winPtr, 0, c->x, c->y, c->width, c->height);
 }
 
 /*
@@ -258,23 +355,9 @@ XCreateWindow(Display *display, Window parent, int x, int y, unsigned int width,
               XSetWindowAttributes *attributes)
 {
     display->request++;
-    ZelOS2Drawable *drawPtr = (ZelOS2Drawable *)calloc(1, sizeof(ZelOS2Drawable));
+    ZelOS2Drawable *drawPtr =
+        createWindow(parent, NULL, ZEL_OS2_BY_ID, x, y, (int)width, (int)height);
     if (drawPtr == NULL) return None;
-    drawPtr->kind = ZEL_OS2_WINDOW;
-    drawPtr->state = ZEL_OS2_BY_ID | ZEL_OS2_CREATING;
-
-    ZelOS2Drawable *parentPtr = ZelOS2DrawableOf(parent);
-    HWND parentHwnd = parentPtr ? (HWND)parentPtr->handle : HWND_DESKTOP;
-    LONG parentH = parentPtr ? ZelOS2WindowHeight(parentPtr) : zelOS2.screenHeight;
-    HWND hwnd = WinCreateWindow(parentHwnd, "ZelChild", "",
-                                parentPtr ? kChildStyle : kTopLevelStyle, x,
-                                parentH - (y + (LONG)height), width, height, NULLHANDLE,
-                                HWND_TOP, kChildId, drawPtr, NULL);
-    if (hwnd == NULLHANDLE) {
-        free(drawPtr);
-        return None;
-    }
-    drawPtr->state &= ~ZEL_OS2_CREATING;
     if ((mask & CWCursor) && attributes != NULL) {
         XDefineCursor(display, (Window)drawPtr, attributes->cursor);
     }
@@ -300,12 +383,14 @@ XDestroyWindow(Display *display, Window w)
     drawPtr->state |= ZEL_OS2_TOOLKIT_GONE;
 
     if (drawPtr->state & ZEL_OS2_PM_GONE) {
-        free(drawPtr);
+        unhold(drawPtr);
+        freeDrawable(drawPtr);
     } else if (!withParent) {
         /* A window destroyed with its parent goes with the parent's
          * platform window. */
         WinDestroyWindow((HWND)drawPtr->handle);
     }
+    sweepHeld(NULL);
     return 0;
 }
 
@@ -314,7 +399,8 @@ XDestroyWindow(Display *display, Window w)
  *
  *	The platform destroys a window of the port (WM_DESTROY).  When the
  *	toolkit still holds the record, only the handle goes: the record is
- *	freed when the toolkit lets go (XDestroyWindow).
+ *	freed when the toolkit lets go (XDestroyWindow, or silently for a
+ *	window destroyed with its parent).
  */
 extern "C" void
 ZelOS2WindowDestroyed(HWND hwnd)
@@ -334,6 +420,9 @@ ZelOS2WindowDestroyed(HWND hwnd)
         drawPtr->state |= ZEL_OS2_TOOLKIT_GONE;
     } else if (!(winPtr->flags & ZEL_TOP_LEVEL) && (winPtr->flags & ~0xFFu)) {
         Mox_Panic("Non-toplevel window destroyed before its drawable");
+    } else if (drawPtr->kind == ZEL_OS2_WINDOW && !(drawPtr->state & ZEL_OS2_BY_ID)) {
+        /* (A window made by id is handed back by whoever holds the id.) */
+        hold(drawPtr);
     }
     freeIfUnheld(drawPtr);
 }
@@ -387,6 +476,9 @@ XMoveResizeWindow(Display *display, Window w, int x, int y, unsigned int width,
                   unsigned int height)
 {
     display->request++;
+    if (placedByFrame(w, x, y, (int)width, (int)height, CWX | CWY | CWWidth | CWHeight)) {
+        return 0;
+    }
     HWND hwnd = windowHandle(w);
     setPosition(hwnd, NULLHANDLE, x, parentHeight(hwnd) - (LONG)height - y, width,
                 height, SWP_MOVE | SWP_SIZE);
@@ -399,6 +491,10 @@ XMoveWindow(Display *display, Window w, int x, int y)
     display->request++;
     HWND hwnd = windowHandle(w);
     Zel_Window *winPtr = windowRecord(w);
+    if (winPtr != NULL && placedByFrame(w, x, y, winPtr->winChanges.width,
+                                        winPtr->winChanges.height, CWX | CWY)) {
+        return 0;
+    }
     LONG height = winPtr ? winPtr->winChanges.height : rectHeight(hwnd);
     setPosition(hwnd, NULLHANDLE, x, parentHeight(hwnd) - height - y, 0, 0, SWP_MOVE);
     return 0;
@@ -416,6 +512,7 @@ XResizeWindow(Display *display, Window w, unsigned int width, unsigned int heigh
         return 0;
     }
     const XWindowChanges *c = &winPtr->winChanges;
+    if (placedByFrame(w, c->x, c->y, c->width, c->height, CWWidth | CWHeight)) return 0;
     setPosition(hwnd, NULLHANDLE, c->x, parentHeight(hwnd) - c->height - c->y,
                 c->width, c->height, SWP_MOVE | SWP_SIZE);
     return 0;
@@ -449,10 +546,13 @@ XConfigureWindow(Display *display, Window w, unsigned int mask, XWindowChanges *
     display->request++;
     HWND hwnd = windowHandle(w);
     Zel_Window *winPtr = windowRecord(w);
-    if ((mask & (CWX | CWY | CWWidth | CWHeight)) && winPtr != NULL) {
+    unsigned int geometry = mask & (CWX | CWY | CWWidth | CWHeight);
+    if (geometry && winPtr != NULL) {
         const XWindowChanges *c = &winPtr->winChanges;
-        setPosition(hwnd, NULLHANDLE, c->x, parentHeight(hwnd) - c->height - c->y,
-                    c->width, c->height, SWP_MOVE | SWP_SIZE);
+        if (!placedByFrame(w, c->x, c->y, c->width, c->height, geometry)) {
+            setPosition(hwnd, NULLHANDLE, c->x, parentHeight(hwnd) - c->height - c->y,
+                        c->width, c->height, SWP_MOVE | SWP_SIZE);
+        }
     }
     if (!(mask & CWStackMode)) return 0;
     if ((mask & CWSibling) && values->sibling != None) {

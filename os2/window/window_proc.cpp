@@ -89,6 +89,26 @@ queryTrackInfo(HWND hwnd, MPARAM mp1, MPARAM mp2)
     return (MRESULT)TRUE;
 }
 
+/*
+ * The platform keeps a window's children at their distance from its
+ * bottom edge, the toolkit at theirs from its top edge: when a window's
+ * height changes, whoever changed it, its children move by the change.
+ */
+void
+keepChildrenFromTop(HWND hwnd, const SWP *change)
+{
+    if (change == NULL || !(change[0].fl & SWP_SIZE)) return;
+    LONG dy = change[0].cy - change[1].cy;
+    if (dy == 0) return;
+    for (HWND child = WinQueryWindow(hwnd, QW_TOP); child != NULLHANDLE;
+         child = WinQueryWindow(child, QW_NEXT)) {
+        SWP swp;
+        if (WinQueryWindowPos(child, &swp)) {
+            WinSetWindowPos(child, NULLHANDLE, swp.x, swp.y + dy, 0, 0, SWP_MOVE);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" MRESULT
@@ -105,6 +125,9 @@ ZelOS2ChildProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     case WM_ADJUSTWINDOWPOS:
     case WM_ERASEBACKGROUND:
         return 0;
+    case WM_WINDOWPOSCHANGED:
+        keepChildrenFromTop(hwnd, (const SWP *)PVOIDFROMMP(mp1));
+        break;
     case WM_RENDERFMT:
         ZelOS2RenderClipboard(ZelOS2WindowRecord(hwnd), (ULONG)LONGFROMMP(mp1));
         return 0;

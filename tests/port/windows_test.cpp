@@ -47,6 +47,53 @@ TEST_F(WindowsTest, MovesAndSizesKeepXCoordinates)
     EXPECT_EQ(info.swp.cy, 60);
 }
 
+// The platform keeps children at their distance from the parent's bottom
+// edge, X at theirs from its top: a parent's new height must not move them.
+TEST_F(WindowsTest, ChildrenKeepTheirDistanceFromTheTopWhenTheParentsHeightChanges)
+{
+    enum Call { kResize, kMoveResize, kConfigure };
+    const struct {
+        const char *what;
+        Call call;
+        int height;
+    } cases[] = {
+        {"XResizeWindow, taller", kResize, 160},
+        {"XMoveResizeWindow, taller", kMoveResize, 130},
+        {"XConfigureWindow, taller", kConfigure, 250},
+        {"XResizeWindow, shorter", kResize, 70},
+        {"XConfigureWindow, shorter", kConfigure, 60},
+    };
+    for (const auto &c : cases) {
+        Zel_Window *top = MakeWindow(NULL, 0, 0, 200, 100);
+        Zel_Window *child = MakeWindow(top, 10, 20, 30, 40);
+        Zel_Window *grandchild = MakeWindow(child, 2, 3, 5, 5);
+        // As the core does: the record first, then the platform.
+        top->winChanges.height = c.height;
+        switch (c.call) {
+        case kResize:
+            XResizeWindow(display, top->windowId, 200, c.height);
+            break;
+        case kMoveResize:
+            XMoveResizeWindow(display, top->windowId, 0, 0, 200, c.height);
+            break;
+        case kConfigure: {
+            XWindowChanges values = {};
+            values.height = c.height;
+            XConfigureWindow(display, top->windowId, CWHeight, &values);
+            break;
+        }
+        }
+        ASSERT_EQ(Query(top).swp.cy, c.height) << c.what;
+        PMTESTWINDOW placed = Query(child);
+        EXPECT_EQ(placed.xTop - Query(top).xTop, 10) << c.what;
+        EXPECT_EQ(placed.yTop - Query(top).yTop, 20) << c.what;
+        EXPECT_EQ(placed.swp.y, c.height - 20 - 40) << c.what;
+        EXPECT_EQ(placed.swp.cy, 40) << c.what << ": its own size stays";
+        EXPECT_EQ(Query(grandchild).yTop - placed.yTop, 3)
+            << c.what << ": a parent of unchanged height leaves its own children";
+    }
+}
+
 TEST_F(WindowsTest, ConfigureTakesGeometryFromTheRecordAndIgnoresTheBorder)
 {
     Zel_Window *top = MakeWindow(NULL, 0, 0, 200, 100);

@@ -259,3 +259,108 @@ TEST_F(WmTest, ATitleSetAfterTheMapShowsInTheFrame)
     ASSERT_EQ(Wm({"title", ".t", "Hello"}), 0) << Result();
     EXPECT_EQ(windowText(Frame(top)), "Hello");
 }
+
+// A child placed before its top-level has its size, and the user's
+// sizing of the frame: the client changes height under its children,
+// which stay where X put them.
+TEST_F(WmTest, ChildrenKeepTheirPlaceAsTheirFramedTopLevelChangesHeight)
+{
+    Zel_Window *top = Toplevel("t", 200, 100);
+    Zel_Window *child = Child(top, "c", 10, 20, 30, 40);
+    Zel_MakeWindowExist(child);
+    ASSERT_NE(Query(Client(top)).swp.cy, 100) << "made before the top-level's size";
+    Map(top);
+    auto offset = [&] {
+        PMTESTWINDOW c = Query(Client(child)), t = Query(Client(top));
+        return std::make_pair(c.xTop - t.xTop, c.yTop - t.yTop);
+    };
+    EXPECT_EQ(offset(), std::make_pair(10L, 20L)) << "after the first map";
+
+    PMTESTWINDOW frame = Query(Frame(top));
+    for (LONG height : {frame.swp.cy + 90, frame.swp.cy - 30}) {
+        ASSERT_TRUE(PmTestUserSize(Frame(top), frame.xTop, frame.yTop, frame.swp.cx, height));
+        Drain();
+        ASSERT_EQ(Query(Client(top)).swp.cy, height - decorHeight());
+        EXPECT_EQ(offset(), std::make_pair(10L, 20L)) << "a frame " << height << " high";
+    }
+}
+
+// The core moves and sizes a top-level as any window, by the frame's
+// corner on the screen and the client's size; its frame follows, with
+// the client in place inside it.
+TEST_F(WmTest, MovingAndSizingAFramedTopLevelMovesAndSizesItsFrame)
+{
+    const struct {
+        const char *what;
+        std::function<void(Zel_Window *)> change;
+        int x, y, width, height;
+    } cases[] = {
+        {"resized", [](Zel_Window *w) { Zel_ResizeWindow(w, 260, 130); }, 30, 40, 260, 130},
+        {"moved", [](Zel_Window *w) { Zel_MoveWindow(w, 70, 80); }, 70, 80, 200, 100},
+        {"moved and resized", [](Zel_Window *w) { Zel_MoveResizeWindow(w, 70, 80, 260, 130); },
+         70, 80, 260, 130},
+        {"configured",
+         [](Zel_Window *w) {
+             XWindowChanges values = {};
+             values.x = 70;
+             values.height = 130;
+             Zel_ConfigureWindow(w, CWX | CWHeight, &values);
+         },
+         70, 40, 200, 130},
+        {"given an internal border", [](Zel_Window *w) { Zel_SetInternalBorder(w, 5); }, 30, 40,
+         200, 100},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        std::string name = "t" + std::to_string(n++);
+        Zel_Window *top = Toplevel(name.c_str(), 200, 100);
+        ASSERT_EQ(Wm({"geometry", top->path, "+30+40"}), 0) << Result();
+        Map(top);
+        Forget();
+        c.change(top);
+        Drain();
+        PMTESTWINDOW frame = Query(Frame(top));
+        EXPECT_EQ(frame.xTop, c.x) << c.what;
+        EXPECT_EQ(frame.yTop, c.y) << c.what;
+        EXPECT_EQ(frame.swp.cx, c.width + decorWidth()) << c.what;
+        EXPECT_EQ(frame.swp.cy, c.height + decorHeight()) << c.what;
+        PMTESTWINDOW client = Query(Client(top));
+        EXPECT_EQ(client.hwndParent, Frame(top)) << c.what;
+        EXPECT_EQ(client.swp.x, zelOS2.sizeBorderWidth) << c.what;
+        EXPECT_EQ(client.swp.y, zelOS2.sizeBorderHeight) << c.what;
+        EXPECT_EQ(client.swp.cx, c.width) << c.what;
+        EXPECT_EQ(client.swp.cy, c.height) << c.what;
+        const XWindowChanges &changes = top->winChanges;
+        EXPECT_EQ(std::vector<int>({changes.x, changes.y, changes.width, changes.height}),
+                  std::vector<int>({c.x, c.y, c.width, c.height}))
+            << c.what;
+        std::vector<XEvent> configures = Events(ConfigureNotify);
+        ASSERT_FALSE(configures.empty()) << c.what;
+        const XConfigureEvent &told = configures.back().xconfigure;
+        EXPECT_EQ(std::vector<int>({told.x, told.y, told.width, told.height}),
+                  std::vector<int>({c.x, c.y, c.width, c.height}))
+            << c.what;
+    }
+}
+
+// A place and size given so are the frame's from then on: a request that
+// comes back to the size the frame had before sizes it again, where it
+// was put.
+TEST_F(WmTest, APlaceAndSizeGivenToATopLevelAreKept)
+{
+    Zel_Window *top = Toplevel("t", 200, 100);
+    ASSERT_EQ(Wm({"geometry", ".t", "-0-0"}), 0) << Result();
+    Map(top);
+    Zel_MoveResizeWindow(top, 70, 80, 260, 130);
+    Drain();
+    Zel_GeometryRequest(top, 250, 120);
+    Zel_GeometryRequest(top, 200, 100);
+    Drain();
+    PMTESTWINDOW frame = Query(Frame(top));
+    EXPECT_EQ(frame.xTop, 70) << "counted from the top-left";
+    EXPECT_EQ(frame.yTop, 80);
+    EXPECT_EQ(frame.swp.cx, 200 + decorWidth()) << "the request is followed again";
+    EXPECT_EQ(frame.swp.cy, 100 + decorHeight());
+    ASSERT_EQ(Wm({"geometry", ".t"}), 0);
+    EXPECT_EQ(Result(), "200x100+70+80");
+}
