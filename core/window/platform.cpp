@@ -131,6 +131,11 @@ Zel_MakeWindowExist(Zel_Window *winPtr)
     }
 
     winPtr->windowId = ZelMakeWindow(winPtr, parentId);
+    if (winPtr->windowId == None) {
+        /* The platform could not make it: the window stays unmade, and
+         * None must never name a window in the table. */
+        return;
+    }
     entry = Mox_CreateHashEntry(&winPtr->displayRec->windowTable,
                                 (char *)winPtr->windowId, &isNew);
     Mox_SetHashValue(entry, winPtr);

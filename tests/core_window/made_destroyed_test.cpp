@@ -3,7 +3,8 @@
 // before it had a platform window) is told at the moment it is made, and
 // whatever mapped or made it must then stop without touching the freed
 // record.  The program runs under valgrind too, which sees a read of the
-// freed record even where a plain run survives it.
+// freed record even where a plain run survives it.  A window that the
+// platform cannot make at all stays unmade.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -153,6 +154,29 @@ TEST_F(MadeDestroyed, AWindowThatSurvivesItsConfigureNotifyIsMapped)
     EXPECT_NE(child->windowId, None);
     EXPECT_TRUE(child->flags & ZEL_MAPPED);
     EXPECT_EQ(mapNotifies.size(), 1u);
+}
+
+// A window the platform refuses keeps no id, is not mapped, and leaves
+// no table entry by which None would name it; it is made once the
+// platform can.
+TEST_F(MadeDestroyed, AWindowThePlatformCannotMakeStaysUnmade)
+{
+    Zel_Window *child = owing(app, ".c");
+    ULONG before = PmTestCountWindows();
+
+    ASSERT_TRUE(PmTestSetFailure(PMFAIL_WINDOW_CREATION, TRUE));
+    Zel_MapWindow(child);
+    PmTestSetFailure(PMFAIL_WINDOW_CREATION, FALSE);
+
+    EXPECT_EQ(child->windowId, None);
+    EXPECT_FALSE(child->flags & ZEL_MAPPED);
+    EXPECT_TRUE(mapNotifies.empty());
+    EXPECT_EQ(Zel_IdToWindow(app->display, None), nullptr);
+    EXPECT_EQ(PmTestCountWindows(), before);
+
+    Zel_MakeWindowExist(child);
+    EXPECT_NE(child->windowId, None);
+    EXPECT_EQ(Zel_IdToWindow(app->display, child->windowId), child);
 }
 
 } // namespace

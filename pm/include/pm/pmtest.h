@@ -85,7 +85,8 @@ PM_TEST_API BOOL PmTestSetVersion(ULONG major, ULONG minor, ULONG revision);
 #define PMFAIL_CLIPBOARD_BUSY 4     /* another program holds the clipboard open */
 #define PMFAIL_SHARED_MEMORY 5      /* DosAllocSharedMem has no memory */
 #define PMFAIL_PALETTE_FULL 6       /* palettes take no more entries */
-#define PMFAIL_COUNT 7
+#define PMFAIL_WINDOW_CREATION 7    /* WinCreateWindow has no memory */
+#define PMFAIL_COUNT 8
 PM_TEST_API BOOL PmTestSetFailure(ULONG which, BOOL fOn);
 PM_TEST_API BOOL PmTestFailure(ULONG which);
 

@@ -347,6 +347,10 @@ WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LON
         SetError(PMERR_INVALID_CLASS);
         return 0;
     }
+    if (Failing(PMFAIL_WINDOW_CREATION)) {
+        SetError(PMERR_INVALID_PARAMETER);
+        return 0;
+    }
     Window *w = CreateWindowRecord(parent, pszName, cls, cls->proc, flStyle & ~WS_VISIBLE, x, y,
                                    cx, cy, hwndInsertBehind);
     if (!w) {
