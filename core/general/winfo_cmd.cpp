@@ -303,7 +303,11 @@ rgbProc(Mox_Interp *interp, Zel_Window *winPtr, int, Arg *rest)
 int
 screenProc(Mox_Interp *interp, Zel_Window *winPtr, int, Arg *)
 {
-    Mox_SprintfResult(interp, "%s.%d", Zel_DisplayName(winPtr), winPtr->screen);
+    /* The display name may come from the environment, at any length:
+     * appended, not formatted into a bounded buffer. */
+    char number[16];
+    snprintf(number, sizeof(number), ".%d", winPtr->screen);
+    Mox_AppendResult(interp, Zel_DisplayName(winPtr), number, NULL);
     return 0;
 }
 

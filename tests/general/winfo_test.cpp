@@ -156,6 +156,18 @@ TEST_F(Winfo, ScreenAndDistances)
     EXPECT_EQ(Ask({"fpixels", ".", "3"}), Strings({"3"}));
 }
 
+TEST_F(Winfo, ScreenOfALongDisplayNameIsWhole)
+{
+    // The display name comes from the environment: any length.
+    std::string name(3000, 'h');
+    name += ":0";
+    char *saved = app->display->display_name;
+    app->display->display_name = (char *)name.c_str();
+    Strings got = Ask({"screen", "."});
+    app->display->display_name = saved;
+    EXPECT_EQ(got, Strings({name + ".0"}));
+}
+
 TEST_F(Winfo, Visuals)
 {
     app->visual->c_class = TrueColor;
