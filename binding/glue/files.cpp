@@ -9,6 +9,7 @@
 #include "binding/interp/interp.h"
 
 #include <errno.h>
+#include <limits.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -49,13 +50,20 @@ Mox_Close(Mox_Interp *interp, ClientData stream)
     return fclose((FILE *)stream);
 }
 
+/* A position beyond an int cannot be told: -1 with EOVERFLOW, never the
+ * position cut down to an int (file sizes are taken from it). */
 extern "C" int
 Mox_Seek(ClientData stream, int offset, int whence)
 {
     if (fseek((FILE *)stream, offset, whence) != 0) {
         return -1;
     }
-    return (int)ftell((FILE *)stream);
+    long position = ftell((FILE *)stream);
+    if (position > INT_MAX) {
+        errno = EOVERFLOW;
+        return -1;
+    }
+    return (int)position;
 }
 
 namespace {

@@ -177,7 +177,8 @@ valueMissing(Mox_Interp *interp, const char *name)
  *
  *	The option-value pairs in order.  Outside the arguments-only mode a
  *	"-class" that no row takes sets the window's class; the lookup's
- *	complaint about it is withdrawn first.
+ *	complaint about it is withdrawn first.  Like a row's name it must
+ *	at least give its first letter: "" and "-" name nothing.
  */
 static int
 configureFromWords(Mox_Interp *interp, Zel_Window *winPtr, Zel_ConfigSpec *specs,
@@ -188,7 +189,8 @@ configureFromWords(Mox_Interp *interp, Zel_Window *winPtr, Zel_ConfigSpec *specs
         Zel_ConfigSpec *specPtr =
             ZelLookupConfigSpec(interp, specs, name, filter.need, filter.hate);
         if (specPtr == NULL) {
-            if ((flags & ZEL_CONFIG_ARGV_ONLY) || LangCmpOpt("-class", name, 0) != 0) {
+            if ((flags & ZEL_CONFIG_ARGV_ONLY)
+                || !ZelIsAbbreviation(bareName(name), "class")) {
                 return 1;
             }
             Mox_ResetResult(interp);

@@ -53,15 +53,42 @@ ZelAppendOptionElement(ZelOptionArray *arrayPtr, const ZelOptionElement *element
     return arrayPtr;
 }
 
+/*
+ * ZelClearOptionTree --
+ *
+ *	Frees an array and every array below it.  A pattern nests one array
+ *	per word, so resource text can make the tree as deep as it is long:
+ *	the arrays still to free are kept on the heap, not on the machine
+ *	stack.
+ */
 void
 ZelClearOptionTree(ZelOptionArray *arrayPtr)
 {
-    for (int i = 0; i < arrayPtr->count; i++) {
-        if (arrayPtr->elements[i].flags & ZEL_OPTION_NODE) {
-            ZelClearOptionTree(arrayPtr->elements[i].child.arrayPtr);
-        }
+    int size = 16, count = 0;
+    ZelOptionArray **pending = (ZelOptionArray **)malloc((size_t)size * sizeof(*pending));
+    if (pending == NULL) {
+        Mox_Panic("out of memory for freeing option arrays");
     }
-    free(arrayPtr);
+    pending[count++] = arrayPtr;
+    while (count > 0) {
+        ZelOptionArray *currentPtr = pending[--count];
+        for (int i = 0; i < currentPtr->count; i++) {
+            if (!(currentPtr->elements[i].flags & ZEL_OPTION_NODE)) {
+                continue;
+            }
+            if (count == size) {
+                size *= 2;
+                pending = (ZelOptionArray **)realloc(pending,
+                                                     (size_t)size * sizeof(*pending));
+                if (pending == NULL) {
+                    Mox_Panic("out of memory for freeing %d option arrays", size);
+                }
+            }
+            pending[count++] = currentPtr->elements[i].child.arrayPtr;
+        }
+        free(currentPtr);
+    }
+    free(pending);
 }
 
 void

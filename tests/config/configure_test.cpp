@@ -193,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(Failures, ConfigureFailure, ::testing::Values(
     FailureCase{{"-b", "red"}, 0, "ambiguous option \"-b\"", NULL},
     FailureCase{{"-xyz", "1"}, 0, "unknown option \"-xyz\"", NULL},
     FailureCase{{"-", "1"}, ZEL_CONFIG_ARGV_ONLY, "unknown option \"-\"", NULL},
+    FailureCase{{"-", "Fancy"}, 0, "unknown option \"-\"", NULL},
+    FailureCase{{"", "Fancy"}, 0, "unknown option \"\"", NULL},
     FailureCase{{"-count"}, 0, "value for \"-count\" missing", NULL},
     FailureCase{{"-class"}, 0, "value for \"-class\" missing", NULL},
     FailureCase{{"-class", "Fancy"}, ZEL_CONFIG_ARGV_ONLY, "unknown option \"-class\"", NULL},

@@ -179,6 +179,22 @@ TEST_F(OptionDatabase, ApplicationsKeepTheirOwnEntries)
     EXPECT_EQ(Get(button, "text", "Text"), "demo's");
 }
 
+// A resource text can nest a pattern as deep as it is long: freeing the
+// tree must not take a frame of the machine stack per word.
+TEST_F(OptionDatabase, DeepPatternIsFreed)
+{
+    std::string pattern = "*";
+    for (int i = 0; i < 1000000; i++) {
+        pattern += "a.";
+    }
+    pattern += "text";
+    Add(pattern.c_str(), "deep");
+    Add("*text", "shallow");
+    EXPECT_EQ(Get(button, "text"), "shallow");
+    ZelClearOptionDatabase(app->mainRec);
+    EXPECT_EQ(app->mainRec->optionDatabase, nullptr);
+}
+
 TEST_F(OptionDatabase, DeathOfTheMainWindowTakesTheDatabase)
 {
     Add("*text", "t");

@@ -165,6 +165,18 @@ TEST_F(OptionFiles, ReadfileAddsTheEntries)
     EXPECT_EQ(Result(), "couldn't open \"" + missing + "\": No such file or directory");
 }
 
+// A file too large for its size to be an int is refused, not read in part
+// as the size cut down to an int (4 GiB + 10 bytes would read 10 bytes).
+TEST_F(OptionFiles, FileTooLargeToMeasureIsRefused)
+{
+    std::string path = Write("huge", "*colour: teal\n");
+    ASSERT_EQ(truncate(path.c_str(), (off_t)(INT64_C(1) << 32) + 10), 0);
+    EXPECT_EQ(Command({"option", "readfile", path.c_str()}), 1);
+    EXPECT_EQ(Result(), "error seeking to end of file \"" + path + "\":"
+                            + "Value too large for defined data type");
+    EXPECT_EQ(Get("colour"), "<none>");
+}
+
 // The user's defaults come from the home directory: never from a file
 // planted in the working directory, whatever HOME says.
 TEST_F(OptionFiles, DefaultsComeFromHomeNeverFromTheWorkingDirectory)
