@@ -34,6 +34,12 @@ extern "C" int
 ZelOS2WaitForEvent(struct pollfd *fds, int numFds, Mox_Time *blockTime)
 {
     if (modalDrain) return 0;
+    /* The platform carries out a request as it is made: by the time the
+     * notifier waits, every request so far has been processed, and the
+     * core frees its closed error handlers by that mark. */
+    if (zelOS2Display != NULL) {
+        zelOS2Display->last_request_read = zelOS2Display->request;
+    }
     QMSG msg;
     LONG got;
     if (blockTime != NULL) {

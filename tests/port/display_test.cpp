@@ -247,6 +247,17 @@ TEST_F(WaitTest, UnderAMillisecondOnlyPeeks)
     EXPECT_EQ(dispatched, 2);
 }
 
+// Requests are carried out as they are made: a wait marks every one so
+// far as processed, which is what frees the core's closed error handlers.
+TEST_F(WaitTest, RequestsBeforeAWaitCountAsProcessed)
+{
+    Mox_Time blockTime = {0, 0};
+    display->request += 5;
+    EXPECT_LT(display->last_request_read, display->request);
+    EXPECT_EQ(ZelOS2WaitForEvent(NULL, 0, &blockTime), 1);
+    EXPECT_EQ(display->last_request_read, display->request);
+}
+
 TEST_F(WaitTest, ABlockTimeEndsTheWait)
 {
     struct timespec before, after;
