@@ -97,18 +97,17 @@ ZelWmAddToColormapWindows(Zel_Window *winPtr)
     ZelWmRealizePalettes(wmPtr);
 }
 
+/* The window leaves its top-level's list and any other it was named
+ * in by "wm colormapwindows", keeping the order of the rest. */
 extern "C" void
 ZelWmRemoveFromColormapWindows(Zel_Window *winPtr)
 {
-    Zel_Window *top = topLevelAbove(winPtr);
-    ZelWmInfo *wmPtr = ZelWmOf(top);
-    if (wmPtr == NULL || (top->flags & ZEL_ALREADY_DEAD)) return;
-    for (int i = 0; i < wmPtr->cmapCount; i++) {
-        if (wmPtr->cmapList[i] == winPtr) {
-            for (int j = i + 1; j < wmPtr->cmapCount; j++) wmPtr->cmapList[j - 1] = wmPtr->cmapList[j];
-            wmPtr->cmapCount--;
-            return;
+    for (ZelWmInfo *wmPtr = zelWmList; wmPtr != NULL; wmPtr = wmPtr->next) {
+        int kept = 0;
+        for (int i = 0; i < wmPtr->cmapCount; i++) {
+            if (wmPtr->cmapList[i] != winPtr) wmPtr->cmapList[kept++] = wmPtr->cmapList[i];
         }
+        wmPtr->cmapCount = kept;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 namespace {
 
@@ -94,16 +95,20 @@ ZelWmProtocolEventProc(Zel_Window *winPtr, XEvent *eventPtr)
         }
         return;
     }
-    char info[200];
-    snprintf(info, sizeof(info), "\n    (command for \"%s\" window manager protocol)",
-             Zel_GetAtomName(winPtr, protocol));
+    /* Protocol names are the program's: the line is as long as needed. */
+    static const char kFormat[] = "\n    (command for \"%s\" window manager protocol)";
+    const char *name = Zel_GetAtomName(winPtr, protocol);
+    size_t size = sizeof(kFormat) + strlen(name);
+    char *info = (char *)malloc(size);
+    if (info != NULL) snprintf(info, size, kFormat, name);
     Mox_Interp *interp = protPtr->interp;
     Mox_Preserve(protPtr);
     Mox_Preserve(interp);
     if (LangDoCallback(interp, protPtr->callback, 0, 0, NULL) != MOX_OK) {
-        Mox_AddErrorInfo(interp, info);
+        if (info != NULL) Mox_AddErrorInfo(interp, info);
         Mox_BackgroundError(interp);
     }
+    free(info);
     Mox_Release(interp);
     Mox_Release(protPtr);
 }

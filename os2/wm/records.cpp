@@ -155,6 +155,7 @@ ZelWmDeadWindow(Zel_Window *winPtr)
         Zel_FreeBitmap(winPtr->display, wmPtr->iconMask);
     }
     releaseIcons(wmPtr);
+    ZelWmRemoveFromColormapWindows(winPtr);
     ZelWmFreeProtocols(wmPtr);
     freeStrings(wmPtr->cmdArgv, wmPtr->cmdArgc);
     if (wmPtr->commandValue != NULL) LangFreeArg(wmPtr->commandValue);

@@ -59,6 +59,8 @@ windowList(WmCall *call, int *countPtr)
             break;
         }
         Zel_MakeWindowExist(winPtr);
+        /* so that the window leaves the list when it dies */
+        if (!(winPtr->flags & ZEL_TOP_LEVEL)) winPtr->flags |= ZEL_WM_COLORMAP_WINDOW;
         list[found++] = winPtr;
     }
     if (freeProc != NULL) freeProc(count, words);

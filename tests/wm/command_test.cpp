@@ -334,6 +334,23 @@ TEST_F(WmTest, AColormapWindowIsListedUntilItDies)
     XFreeColormap(app->display, colormap);
 }
 
+// Windows named by "wm colormapwindows" leave every list when they die,
+// whichever top-level's list it is.
+TEST_F(WmTest, AListedColormapWindowLeavesTheListWhenItDies)
+{
+    Zel_Window *other = Toplevel("o");
+    Zel_Window *c = Child(app, "c", 0, 0, 10, 10);
+    Zel_Window *d = Child(other, "d", 0, 0, 10, 10);
+    ASSERT_EQ(Wm({"colormapwindows", "."}, {".c", ".o.d", ".o"}), 0) << Result();
+    ASSERT_EQ(Record(app)->cmapCount, 4);
+    Zel_DestroyWindow(c);
+    Zel_DestroyWindow(d);
+    Zel_DestroyWindow(other);
+    ExpectCases({{{"colormapwindows", "."}, 0, ""}});
+    ASSERT_EQ(Record(app)->cmapCount, 1);
+    EXPECT_EQ(Record(app)->cmapList[0], app);
+}
+
 TEST_F(WmTest, ReleasedChildrenBecomeFramedTopLevels)
 {
     Zel_Window *unmade = Zel_CreateWindow(interp, app, "r", NULL);

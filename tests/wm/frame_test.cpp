@@ -3,6 +3,7 @@
 // where the port's own changes end and the user's begin.
 #include "wm_fixture.h"
 
+#include "binding/zelperl.h"
 
 namespace {
 
@@ -150,6 +151,39 @@ TEST_F(WmTest, ClosingAFrameWithoutHandlerDestroysTheTopLevel)
     Result();
     EXPECT_FALSE(WinIsWindow(zelOS2.hab, frame));
     EXPECT_FALSE(WinIsWindow(zelOS2.hab, client));
+}
+
+// The error line of a failing protocol callback names the protocol in
+// full, however long its name.
+TEST_F(WmTest, AFailingProtocolCallbackIsReportedWithItsProtocol)
+{
+    dTHX;
+    Zel_Window *top = Toplevel("t", 200, 100);
+    Map(top);
+    eval_pv("@main::wmErrors = (); sub Zel::Error { shift; push @main::wmErrors, join '|', @_ }",
+            TRUE);
+    for (size_t length : {16, 300}) {
+        std::string name = "WM_" + std::string(length, 'P');
+        Atom protocol = Zel_InternAtom(top, name.c_str());
+        ZelWmSetProtocol(Record(top), interp, protocol, eval_pv("sub { die qq{no\n} }", TRUE));
+        XEvent event = {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = top->windowId;
+        event.xclient.message_type = Zel_InternAtom(top, "WM_PROTOCOLS");
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = (long)protocol;
+        ZelWmProtocolEventProc(top, &event);
+        Drain();
+        AV *errors = get_av("main::wmErrors", 0);
+        ASSERT_NE(errors, nullptr);
+        ASSERT_EQ(av_count(errors), 1u) << length;
+        SV *error = av_shift(errors);
+        std::string text = SvPV_nolen(error);
+        SvREFCNT_dec(error);
+        EXPECT_NE(text.find("(command for \"" + name + "\" window manager protocol)"),
+                  std::string::npos)
+            << text;
+    }
 }
 
 TEST_F(WmTest, ATopLevelWithoutFrameIsNotClosed)

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "../hash/embedded_perl.h"
+#include "binding/zelperl.h"
 #include "zel/internal/zelmain.h"
 #include "pm/bsedos.h"
 
@@ -94,9 +95,27 @@ WmTest::Map(Zel_Window *winPtr)
 int
 WmTest::Wm(std::vector<const char *> words)
 {
+    return Wm(words, nullptr);
+}
+
+int
+WmTest::Wm(std::vector<const char *> words, const std::vector<const char *> &items)
+{
+    dTHX;
+    AV *list = newAV();
+    for (const char *item : items) av_push(list, newSVpv(item, 0));
+    return Wm(words, newRV_noinc((SV *)list));
+}
+
+/* The command with the words and, when given, one value more, which it
+ * frees. */
+int
+WmTest::Wm(std::vector<const char *> words, Arg last)
+{
     words.insert(words.begin(), "wm");
     std::vector<Arg> args;
     for (const char *word : words) args.push_back(LangStringArg(word));
+    if (last != nullptr) args.push_back(last);
     Mox_ResetResult(interp);
     int status = ZelWmCmd(app, interp, (int)args.size(), args.data());
     for (Arg arg : args) LangFreeArg(arg);

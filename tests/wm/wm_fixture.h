@@ -35,6 +35,8 @@ class WmTest : public testing::Test {
     void Map(Zel_Window *winPtr);
 
     int Wm(std::vector<const char *> words);
+    // The words, then one value that is a Perl list of the items.
+    int Wm(std::vector<const char *> words, const std::vector<const char *> &items);
     std::string Result();
     void ExpectCases(const std::vector<WmCase> &cases);
 
@@ -54,6 +56,7 @@ class WmTest : public testing::Test {
     std::vector<XEvent> events;
 
   private:
+    int Wm(std::vector<const char *> words, Arg last);
     static int Recorder(ClientData clientData, XEvent *eventPtr);
 };
 
