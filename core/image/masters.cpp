@@ -129,9 +129,10 @@ Zel_DeleteImage(Mox_Interp *interp, const char *name)
 /*
  * ZelDeleteAllImages --
  *
- *	The application's main record is going.  Every master is detached
- *	first, so that masters still in use outlive the table until their
- *	last instance is released.
+ *	The application's main record is going.  Every master is emptied
+ *	under its name, which its type may still ask for, and then detached,
+ *	so that masters still in use outlive the table until their last
+ *	instance is released.
  */
 extern "C" void
 ZelDeleteAllImages(ZelMainInfo *mainPtr)
@@ -142,8 +143,9 @@ ZelDeleteAllImages(ZelMainInfo *mainPtr)
          entry != NULL; entry = Mox_NextHashEntry(&search)) {
         Zel_ImageMaster *master = (Zel_ImageMaster *)Mox_GetHashValue(entry);
 
+        ZelEmptyImageMaster(master);
         master->entry = NULL;
-        ZelDeleteImageMaster(master);
+        ZelFreeUnusedImageMaster(master);
     }
     Mox_DeleteHashTable(&mainPtr->images);
 }
