@@ -8,6 +8,31 @@
  */
 #include "core/image/image_int.h"
 
+/*
+ * The masters being emptied, innermost first.  A user told that its image
+ * is gone may let go of its instance at once; its master must not go
+ * with it while the emptying still reads it, nor before a create that is
+ * remaking it has given it its new type.
+ */
+struct EmptyingMaster {
+    Zel_ImageMaster *master;
+    EmptyingMaster *outer;
+};
+
+static EmptyingMaster *emptyingMasters;
+
+static int
+IsBeingEmptied(Zel_ImageMaster *master)
+{
+    for (EmptyingMaster *frame = emptyingMasters; frame != NULL;
+         frame = frame->outer) {
+        if (frame->master == master) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
 /* A master without a type or data, 1 by 1, entered as the entry's value. */
 extern "C" Zel_ImageMaster *
 ZelNewImageMaster(Mox_HashTable *table, Mox_HashEntry *entry)
@@ -34,12 +59,14 @@ extern "C" int
 ZelEmptyImageMaster(Zel_ImageMaster *master)
 {
     Zel_ImageType *typePtr = master->type;
+    EmptyingMaster frame = {master, emptyingMasters};
     Zel_Image *next;
 
     if (typePtr == NULL) {
         return 0;
     }
     master->type = NULL;
+    emptyingMasters = &frame;
     for (Zel_Image *image = master->instances; image != NULL; image = next) {
         next = image->next;     /* a user may let go of its instance when told */
         typePtr->freeProc(image->instanceData, image->display);
@@ -47,6 +74,7 @@ ZelEmptyImageMaster(Zel_ImageMaster *master)
                           master->height, master->width, master->height);
     }
     typePtr->deleteProc(master->masterData);
+    emptyingMasters = frame.outer;
     return 1;
 }
 
@@ -54,12 +82,14 @@ ZelEmptyImageMaster(Zel_ImageMaster *master)
  * ZelFreeUnusedImageMaster --
  *
  *	Frees a master that has neither a type nor users, with its table
- *	entry when it still has one.
+ *	entry when it still has one.  One being emptied is left to whoever
+ *	empties it.
  */
 extern "C" void
 ZelFreeUnusedImageMaster(Zel_ImageMaster *master)
 {
-    if (master->type != NULL || master->instances != NULL) {
+    if (master->type != NULL || master->instances != NULL
+            || IsBeingEmptied(master)) {
         return;
     }
     if (master->entry != NULL) {
@@ -99,9 +129,10 @@ Zel_DeleteImage(Mox_Interp *interp, const char *name)
 /*
  * ZelDeleteAllImages --
  *
- *	The application's main record is going.  Every master is detached
- *	first, so that masters still in use outlive the table until their
- *	last instance is released.
+ *	The application's main record is going.  Every master is emptied
+ *	under its name, which its type may still ask for, and then detached,
+ *	so that masters still in use outlive the table until their last
+ *	instance is released.
  */
 extern "C" void
 ZelDeleteAllImages(ZelMainInfo *mainPtr)
@@ -112,8 +143,9 @@ ZelDeleteAllImages(ZelMainInfo *mainPtr)
          entry != NULL; entry = Mox_NextHashEntry(&search)) {
         Zel_ImageMaster *master = (Zel_ImageMaster *)Mox_GetHashValue(entry);
 
+        ZelEmptyImageMaster(master);
         master->entry = NULL;
-        ZelDeleteImageMaster(master);
+        ZelFreeUnusedImageMaster(master);
     }
     Mox_DeleteHashTable(&mainPtr->images);
 }

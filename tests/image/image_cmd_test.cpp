@@ -1,5 +1,7 @@
 // The words of the image command: which subcommand a word selects, the
-// usage messages, and the messages for missing images and types.
+// usage messages, and the messages for missing images and types; and
+// images emptied under a user that lets go of its instance when told, or
+// at the end of their application.
 #include <gtest/gtest.h>
 
 #include <stdio.h>
@@ -12,6 +14,9 @@
 namespace {
 
 // A type whose images are as large as their -size option (1 by 1 without).
+// Its data is the master; the delete procedure notes the image's name.
+char tinyDeletedName[32];
+
 int
 tinyCreate(Mox_Interp *interp, const char *name, int argc, Arg *args,
            Zel_ImageType *typePtr, Zel_ImageMaster *master,
@@ -22,7 +27,7 @@ tinyCreate(Mox_Interp *interp, const char *name, int argc, Arg *args,
             && Mox_GetInt(interp, args[1], &size) != 0) {
         return 1;
     }
-    *masterDataPtr = NULL;
+    *masterDataPtr = master;
     Zel_ImageChanged(master, 0, 0, size, size, size, size);
     return 0;
 }
@@ -44,8 +49,10 @@ tinyFree(ClientData, Display *)
 }
 
 void
-tinyDelete(ClientData)
+tinyDelete(ClientData masterData)
 {
+    snprintf(tinyDeletedName, sizeof(tinyDeletedName), "%s",
+             Zel_NameOfImage((Zel_ImageMaster *)masterData));
 }
 
 FakeApp *app;
@@ -149,6 +156,86 @@ TEST(ImageCommand, PrefixesOfTheLongerNamesSelectTheirSubcommands)
     EXPECT_EQ(run({"image", "de", "pic"}).status, 0);
     EXPECT_STREQ(run({"image", "width", "pic"}).result,
                  "image \"pic\" doesn't exist");
+}
+
+// A use whose change procedure lets go of its instance, as a widget may
+// when its image goes away under it.
+struct DroppingUse {
+    const char *name;
+    Zel_Image *image;
+};
+
+void
+dropWhenTold(ClientData clientData, int, int, int, int, int, int)
+{
+    DroppingUse *use = (DroppingUse *)clientData;
+
+    if (use->image != NULL) {
+        Zel_FreeImage(use->image);
+        use->image = NULL;
+    }
+}
+
+void
+getDroppingUse(void *arg)
+{
+    DroppingUse *use = (DroppingUse *)arg;
+
+    use->image = Zel_GetImage(app->mainWindow->mainRec->interp,
+                              app->mainWindow, use->name, dropWhenTold, use);
+}
+
+struct DropCase {
+    std::initializer_list<const char *> words;
+    const char *widthAfter;
+};
+
+TEST(ImageInstances, AUseLettingGoWhenToldLeavesTheImageWhole)
+{
+    const DropCase cases[] = {
+        {{"image", "delete", "drop"}, "image \"drop\" doesn't exist"},
+        {{"image", "create", "tiny", "drop", "-size", "3"}, "3"},
+    };
+    for (const DropCase &c : cases) {
+        DroppingUse use = {"drop", NULL};
+        ASSERT_EQ(run({"image", "create", "tiny", "drop"}).status, 0);
+        ASSERT_EQ(runInPerlEval(getDroppingUse, &use).error, "");
+        ASSERT_NE(use.image, nullptr);
+        tinyDeletedName[0] = '\0';
+
+        Command command = run(c.words);
+        std::string words = *(c.words.begin() + 1);
+        EXPECT_EQ(command.status, 0) << words;
+        EXPECT_EQ(use.image, nullptr) << words << ": the use let go";
+        EXPECT_STREQ(tinyDeletedName, "drop") << words << ": the type's data released";
+        EXPECT_STREQ(run({"image", "width", "drop"}).result, c.widthAfter)
+            << words;
+        run({"image", "delete", "drop"});
+    }
+}
+
+// The end of an application whose image "last" nothing uses.
+void
+endApplication(void *)
+{
+    dTHX;
+    FakeApp *ending = newFakeApp("ending:0");
+    Mox_Interp *interp = Mox_CreateInterp();
+    Arg args[4] = {sv_2mortal(newSVpvs("image")), sv_2mortal(newSVpvs("create")),
+                   sv_2mortal(newSVpvs("tiny")), sv_2mortal(newSVpvs("last"))};
+
+    ending->mainWindow->mainRec->interp = interp;
+    if (Zel_ImageCmd(ending->mainWindow, interp, 4, args) == 0) {
+        ZelDeleteAllImages(ending->mainWindow->mainRec);
+    }
+}
+
+TEST(ImageInstances, TheEndOfAnApplicationLeavesTypesTheNamesOfTheirImages)
+{
+    run({"image", "types"});    /* registers the type */
+    tinyDeletedName[0] = '\0';
+    ASSERT_EQ(runInPerlEval(endApplication, NULL).error, "");
+    EXPECT_STREQ(tinyDeletedName, "last");
 }
 
 } // namespace
