@@ -156,6 +156,7 @@ Zel_GetXSelection(Mox_Interp *interp, Zel_Window *winPtr, Atom selection,
 {
     long buffer[ZEL_SEL_BUFFER_LONGS];
     ZelSelOwner *ownerPtr;
+    Zel_Window *ownerWin;
     ZelSelHandler *handler;
     ZelSelInProgress ip;
     Atom type = XA_STRING;
@@ -182,12 +183,15 @@ Zel_GetXSelection(Mox_Interp *interp, Zel_Window *winPtr, Atom selection,
         return proc(clientData, interp, buffer, count, format, type, winPtr);
     }
 
+    /* A handler may clear or give away the selection, freeing or changing
+     * the owner record; it keeps serving the window it belongs to. */
+    ownerWin = ownerPtr->owner;
     type = handler->format;
     format = handler->size;
     ZelSelPushInProgress(&ip, handler);
     for (offset = 0;; offset += count) {
         count = ip.handler->proc(ip.handler->clientData, offset, buffer,
-                                 ZEL_SEL_CHUNK, format, type, ownerPtr->owner);
+                                 ZEL_SEL_CHUNK, format, type, ownerWin);
         if (count < 0 || ip.handler == NULL) {
             ZelSelPopInProgress(&ip);
             return ZelSelDoesNotExist(interp, winPtr, selection, target);
