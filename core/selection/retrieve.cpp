@@ -156,6 +156,7 @@ Zel_GetXSelection(Mox_Interp *interp, Zel_Window *winPtr, Atom selection,
 {
     long buffer[ZEL_SEL_BUFFER_LONGS];
     ZelSelOwner *ownerPtr;
+    Zel_Window *ownerWin;
     ZelSelHandler *handler;
     ZelSelInProgress ip;
     Atom type = XA_STRING;
@@ -182,18 +183,24 @@ Zel_GetXSelection(Mox_Interp *interp, Zel_Window *winPtr, Atom selection,
         return proc(clientData, interp, buffer, count, format, type, winPtr);
     }
 
+    /* A handler may clear or give away the selection, freeing or changing
+     * the owner record; it keeps serving the window it belongs to.  It may
+     * also destroy the requesting window, whose record is still read. */
+    ownerWin = ownerPtr->owner;
     type = handler->format;
     format = handler->size;
     ZelSelPushInProgress(&ip, handler);
+    Mox_Preserve((ClientData)winPtr);
     for (offset = 0;; offset += count) {
         count = ip.handler->proc(ip.handler->clientData, offset, buffer,
-                                 ZEL_SEL_CHUNK, format, type, ownerPtr->owner);
+                                 ZEL_SEL_CHUNK, format, type, ownerWin);
         if (count < 0 || ip.handler == NULL) {
-            ZelSelPopInProgress(&ip);
-            return ZelSelDoesNotExist(interp, winPtr, selection, target);
+            status = ZelSelDoesNotExist(interp, winPtr, selection, target);
+            break;
         }
         if (TooMany(count, format)) {
             ZelSelPopInProgress(&ip);
+            Mox_Release((ClientData)winPtr);
             Mox_Panic("selection handler returned too many bytes");
         }
         Terminate(buffer, count, format);
@@ -203,6 +210,7 @@ Zel_GetXSelection(Mox_Interp *interp, Zel_Window *winPtr, Atom selection,
         }
     }
     ZelSelPopInProgress(&ip);
+    Mox_Release((ClientData)winPtr);
     return status;
 }
 

@@ -114,12 +114,13 @@ ZelRegEntryName(const char *entry, const char *end, Window *idPtr)
 /*
  * FindEntry --
  *
- *	The first entry named name, NULL if none; *nextPtr gets the start
- *	of the entry after it and *idPtr its window id.
+ *	The first entry named name, NULL if none; with needId, only an entry
+ *	with a well-formed window id counts.  *nextPtr gets the start of the
+ *	entry after it and *idPtr its window id.
  */
 static char *
-FindEntry(ZelNameRegistry *regPtr, const char *name, char **nextPtr,
-          Window *idPtr)
+FindEntry(ZelNameRegistry *regPtr, const char *name, int needId,
+          char **nextPtr, Window *idPtr)
 {
     char *end = regPtr->property + regPtr->length;
     char *p, *entryEnd;
@@ -129,7 +130,8 @@ FindEntry(ZelNameRegistry *regPtr, const char *name, char **nextPtr,
 
         entryEnd = (char *)ZelSendFieldEnd(p, end);
         entryName = ZelRegEntryName(p, entryEnd, idPtr);
-        if (entryName != NULL && strcmp(entryName, name) == 0) {
+        if (entryName != NULL && strcmp(entryName, name) == 0
+                && (!needId || *idPtr != None)) {
             *nextPtr = entryEnd < end ? entryEnd + 1 : end;
             return p;
         }
@@ -148,7 +150,7 @@ ZelRegFindName(ZelNameRegistry *regPtr, const char *name)
     char *next;
     Window id;
 
-    if (FindEntry(regPtr, name, &next, &id) == NULL) {
+    if (FindEntry(regPtr, name, 1, &next, &id) == NULL) {
         return None;
     }
     return id;
@@ -165,7 +167,7 @@ ZelRegDeleteName(ZelNameRegistry *regPtr, const char *name)
     char *end = regPtr->property + regPtr->length;
     char *next;
     Window id;
-    char *entry = FindEntry(regPtr, name, &next, &id);
+    char *entry = FindEntry(regPtr, name, 0, &next, &id);
 
     if (entry == NULL) {
         return;

@@ -15,6 +15,8 @@ struct Source {
     int maxBytes = 0;
     int format = 0;
     int deleteAtCall = -1;      // the call during which it deletes itself
+    int clearAtCall = -1;       // the call during which it clears the selection
+    std::vector<Zel_Window *> windows;  // the window each call was for
     int answer = 0;             // when not 0, the count it answers instead
     Zel_Window *owner = nullptr;
 };
@@ -27,8 +29,12 @@ sourceHandler(ClientData clientData, int offset, long *portion, int maxBytes,
     src->offsets.push_back(offset);
     src->maxBytes = maxBytes;
     src->format = format;
+    src->windows.push_back(winPtr);
     if ((int)src->offsets.size() - 1 == src->deleteAtCall) {
         Zel_DeleteSelHandler(src->owner, XA_PRIMARY, XA_STRING);
+    }
+    if ((int)src->offsets.size() - 1 == src->clearAtCall) {
+        Zel_ClearSelection(src->owner, XA_PRIMARY);
     }
     if (src->answer != 0) {
         return src->answer;
@@ -165,6 +171,18 @@ TEST_F(RetrievalTest, HandlerDeletedDuringItsCallEndsTheTransfer)
     EXPECT_EQ(Get(&second), 1);
     EXPECT_EQ(Result(), kNoString);
     EXPECT_EQ(second.sizes, std::vector<int>{4000});
+}
+
+TEST_F(RetrievalTest, SelectionClearedDuringTheTransferKeepsItsWindow)
+{
+    src.data = pattern(9000);
+    src.clearAtCall = 0;
+    Sink sink;
+    EXPECT_EQ(Get(&sink), 0);
+    EXPECT_EQ(sink.sizes, (std::vector<int>{4000, 4000, 1000}));
+    EXPECT_EQ(src.windows, (std::vector<Zel_Window *>{owner, owner, owner}))
+        << "the handler still serves the window it belongs to";
+    EXPECT_EQ(ZelSelFindOwner(app->displayRec, XA_PRIMARY), nullptr);
 }
 
 TEST_F(RetrievalTest, HandlerDeletedByTheReceiverStopsQuietly)

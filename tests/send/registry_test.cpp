@@ -34,7 +34,8 @@ protected:
 TEST_F(Registry, EntriesAreFoundByTheirWholeNameAndAHexadecimalId)
 {
     ZelNameRegistry *regPtr = open(fields(
-        {"1f app", "2A app #2", "zz bad", "noblank", "3b  lead", "11112222333344445 long"}));
+        {"1f app", "2A app #2", "zz bad", "noblank", "3b  lead", "11112222333344445 long",
+         "zz twice", "4c twice"}));
     const struct {
         const char *name;
         Window expected;
@@ -48,6 +49,7 @@ TEST_F(Registry, EntriesAreFoundByTheirWholeNameAndAHexadecimalId)
         {"", None},
         {" lead", 0x3b},       // everything after the first blank is the name
         {"long", None},        // the id does not fit a window id
+        {"twice", 0x4c},       // an entry without a good id hides no later one
     };
     for (const auto &c : cases) {
         EXPECT_EQ(ZelRegFindName(regPtr, c.name), c.expected) << '"' << c.name << '"';
