@@ -7,6 +7,7 @@
  */
 #include "core/pack/pack_int.h"
 
+#include <limits.h>
 #include <string.h>
 
 int
@@ -28,12 +29,19 @@ ZelPackCantPackInside(Mox_Interp *interp, const char *name, Zel_Window *master)
     return MOX_ERROR;
 }
 
+/*
+ * ZelPackGetPad --
+ *
+ *	A pad is kept as the total for both sides, so one whose double does
+ *	not fit an int is refused like a negative one.
+ */
 int
 ZelPackGetPad(Mox_Interp *interp, Zel_Window *winPtr, Arg value, int *padPtr)
 {
     const char *text = LangString(value);
 
-    if (Zel_GetPixels(interp, winPtr, text, padPtr) != MOX_OK || *padPtr < 0) {
+    if (Zel_GetPixels(interp, winPtr, text, padPtr) != MOX_OK || *padPtr < 0
+            || *padPtr > INT_MAX / 2) {
         Mox_ResetResult(interp);
         Mox_AppendResult(interp, "bad pad value \"", text,
                          "\": must be positive screen distance", NULL);

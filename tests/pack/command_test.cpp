@@ -84,6 +84,11 @@ TEST_F(PackCommand, NewSyntaxMessages)
         {{"pack", ".m.a", "-side", "up"}, "bad side \"up\": must be top, bottom, left, or right"},
         {{"pack", ".m.a", "-padx", "-1"}, "bad pad value \"-1\": must be positive screen distance"},
         {{"pack", ".m.a", "-ipady", "huge"}, "bad pad value \"huge\": must be positive screen distance"},
+        // The total for both sides must fit.
+        {{"pack", ".m.a", "-padx", "1073741824"},
+         "bad pad value \"1073741824\": must be positive screen distance"},
+        {{"pack", ".m.a", "-ipadx", "2000000000"},
+         "bad pad value \"2000000000\": must be positive screen distance"},
         {{"pack", ".m.a", "-anchor", "middle"},
          "bad anchor position \"middle\": must be n, ne, e, se, s, sw, w, nw, or center"},
         {{"pack", ".t"}, "can't pack \".t\": it's a top-level window"},
@@ -110,6 +115,8 @@ TEST_F(PackCommand, OldSyntaxMessages)
          "wrong # args: \"padx\" option must be followed by screen distance"},
         {{"pack", "append", ".m", ".m.a", "padx -3"},
          "bad pad value \"-3\": must be positive screen distance"},
+        {{"pack", "append", ".m", ".m.a", "pady 2000000000"},
+         "bad pad value \"2000000000\": must be positive screen distance"},
         {{"pack", "append", ".m", ".m.a", "frame"},
          "wrong # args: \"frame\" option must be followed by anchor point"},
         {{"pack", "append", ".m", ".t", "top"}, "can't pack .t inside .m"},
@@ -150,6 +157,10 @@ TEST_F(PackCommand, PadsReportHalfTheirTotal)
                             "-ipady 0 -padx 5 -pady 0 -side top");
     EXPECT_EQ(Info(".m.b"), "-in .m -anchor center -expand 0 -fill none -ipadx 0 "
                             "-ipady 0 -padx 2 -pady 1 -side top");
+    MustPack({"pack", ".m.c", "-ipadx", "1073741823"});
+    EXPECT_EQ(Info(".m.c"), "-in .m -anchor center -expand 0 -fill none -ipadx 1073741823 "
+                            "-ipady 0 -padx 0 -pady 0 -side top")
+        << "the largest pad whose total fits";
 }
 
 TEST_F(PackCommand, PackedSlaveKeepsItsSettingsUnpackedOneStartsAfresh)
