@@ -21,6 +21,29 @@ ZelPackTopLevelBetween(Zel_Window *slave, Zel_Window *master)
     return 0;
 }
 
+/*
+ * ZelPackSlavePlacesMaster --
+ *
+ *	Whether the master's place follows from the slave's: the master is
+ *	the slave, lies inside it, or is packed (at any depth) into a window
+ *	that does.  Packing the slave there would have each move the other
+ *	for ever.  A window's place follows its packer master when it has
+ *	one, and its parent otherwise.
+ */
+int
+ZelPackSlavePlacesMaster(Zel_Window *slave, Zel_Window *master)
+{
+    Zel_Window *w = master;
+
+    while (w != NULL && w != slave) {
+        ZelPackRecord *packPtr = ZelFindPackRecord(w);
+
+        w = packPtr != NULL && packPtr->master != NULL ? packPtr->master->window
+                                                       : w->parent;
+    }
+    return w != NULL;
+}
+
 int
 ZelPackCantPackInside(Mox_Interp *interp, const char *name, Zel_Window *master)
 {

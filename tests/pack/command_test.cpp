@@ -128,6 +128,31 @@ TEST_F(PackCommand, OldSyntaxMessages)
     });
 }
 
+// A slave may not go where its own place decides the master's: inside
+// itself, into its own child, or into a window packed into it at any
+// depth.  Each would move the other for ever.
+TEST_F(PackCommand, SlaveMayNotGoWhereItPlacesTheMaster)
+{
+    Window(".m.a.x");
+    MustPack({"pack", ".m.a", ".m.b", ".m.c"});
+    MustPack({"pack", ".m.d", "-in", ".m.b"});
+    MustPack({"pack", "append", ".m.d", ".m.f", "top"});
+    ExpectFailures({
+        {{"pack", ".m.a", "-in", ".m.a.x"}, "can't pack .m.a inside .m.a.x"},
+        {{"pack", "append", ".m.a.x", ".m.a", "top"}, "can't pack .m.a inside .m.a.x"},
+        {{"pack", ".m.b", "-in", ".m.d"}, "can't pack .m.b inside .m.d"},
+        {{"pack", ".m.b", "-after", ".m.f"}, "can't pack .m.b inside .m.d"},
+        {{"pack", ".m.b", "-in", ".m.f"}, "can't pack .m.b inside .m.f"},
+        {{"pack", "after", ".m.f", ".m.b", "top"}, "can't pack .m.b inside .m.d"},
+    });
+    EXPECT_EQ(Slaves(".m"), ".m.a .m.b .m.c");
+    EXPECT_EQ(Slaves(".m.d"), ".m.f");
+    MustPack({"pack", ".m.f", "-in", ".m.c"});
+    MustPack({"pack", ".m.b", "-in", ".m.f"});
+    EXPECT_EQ(Slaves(".m.f"), ".m.b") << "once .m.f no longer sits inside .m.b";
+    Drain();
+}
+
 TEST_F(PackCommand, SubcommandsAndOptionsMayBeAbbreviated)
 {
     MustPack({"pack", "conf", ".m.a", "si", "left", "-e", "1", "-fi", "y"});
