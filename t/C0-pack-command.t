@@ -80,10 +80,13 @@ is($grow->Height, 160, 'and turned on again it grows');
 my $top = $mw->Toplevel;
 my $inside = $top->Frame;
 my $loose = $m->Frame;
+my $own = $s[1]->Frame;
 my @errors = (
     [sub { $s[1]->pack(-in => $inside) },
      qr/^can't pack \Q${\$s[1]->PathName}\E inside \Q${\$inside->PathName}\E at /],
     [sub { $s[1]->pack(-in => $s[1]) }, qr/^can't pack \Q${\$s[1]->PathName}\E inside itself at /],
+    [sub { $s[1]->pack(-in => $own) },
+     qr/^can't pack \Q${\$s[1]->PathName}\E inside \Q${\$own->PathName}\E at /],
     [sub { $s[1]->pack(-before => $loose) }, qr/^window "\Q${\$loose->PathName}\E" isn't packed at /],
     [sub { $top->pack }, qr/^can't pack "\.toplevel": it's a top-level window at /],
     [sub { $s[1]->pack(-side => 'up') }, qr/^bad side "up": must be top, bottom, left, or right at /],

@@ -278,6 +278,9 @@ PlaceSlave(PackConfig *cfg, const char *name)
                          NULL);
         return MOX_ERROR;
     }
+    if (ZelPackSlavePlacesMaster(slave, master)) {
+        return ZelPackCantPackInside(cfg->interp, name, master);
+    }
 
     if (slavePtr->master != NULL) {
         ZelPackDetach(slavePtr, cfg->masterPtr);

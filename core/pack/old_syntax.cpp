@@ -163,8 +163,8 @@ PackOne(Mox_Interp *interp, ZelPackRecord *masterPtr, ZelPackRecord **prevPtr,
     if (slave == NULL) {
         return MOX_ERROR;
     }
-    if ((slave->flags & ZEL_TOP_LEVEL) || slave == master
-            || ZelPackTopLevelBetween(slave, master)) {
+    if ((slave->flags & ZEL_TOP_LEVEL) || ZelPackTopLevelBetween(slave, master)
+            || ZelPackSlavePlacesMaster(slave, master)) {
         return ZelPackCantPackInside(interp, name, master);
     }
     slavePtr = ZelGetPackRecord(slave);

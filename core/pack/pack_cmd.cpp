@@ -7,6 +7,7 @@
  */
 #include "core/pack/pack_int.h"
 
+#include <limits.h>
 #include <string.h>
 
 int
@@ -20,6 +21,29 @@ ZelPackTopLevelBetween(Zel_Window *slave, Zel_Window *master)
     return 0;
 }
 
+/*
+ * ZelPackSlavePlacesMaster --
+ *
+ *	Whether the master's place follows from the slave's: the master is
+ *	the slave, lies inside it, or is packed (at any depth) into a window
+ *	that does.  Packing the slave there would have each move the other
+ *	for ever.  A window's place follows its packer master when it has
+ *	one, and its parent otherwise.
+ */
+int
+ZelPackSlavePlacesMaster(Zel_Window *slave, Zel_Window *master)
+{
+    Zel_Window *w = master;
+
+    while (w != NULL && w != slave) {
+        ZelPackRecord *packPtr = ZelFindPackRecord(w);
+
+        w = packPtr != NULL && packPtr->master != NULL ? packPtr->master->window
+                                                       : w->parent;
+    }
+    return w != NULL;
+}
+
 int
 ZelPackCantPackInside(Mox_Interp *interp, const char *name, Zel_Window *master)
 {
@@ -28,12 +52,19 @@ ZelPackCantPackInside(Mox_Interp *interp, const char *name, Zel_Window *master)
     return MOX_ERROR;
 }
 
+/*
+ * ZelPackGetPad --
+ *
+ *	A pad is kept as the total for both sides, so one whose double does
+ *	not fit an int is refused like a negative one.
+ */
 int
 ZelPackGetPad(Mox_Interp *interp, Zel_Window *winPtr, Arg value, int *padPtr)
 {
     const char *text = LangString(value);
 
-    if (Zel_GetPixels(interp, winPtr, text, padPtr) != MOX_OK || *padPtr < 0) {
+    if (Zel_GetPixels(interp, winPtr, text, padPtr) != MOX_OK || *padPtr < 0
+            || *padPtr > INT_MAX / 2) {
         Mox_ResetResult(interp);
         Mox_AppendResult(interp, "bad pad value \"", text,
                          "\": must be positive screen distance", NULL);

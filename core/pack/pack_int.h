@@ -50,6 +50,7 @@ extern Zel_GeomMgr zelPackerType;
 
 /* Records and their upkeep (records.cpp). */
 ZelPackRecord *ZelGetPackRecord(Zel_Window *winPtr);
+ZelPackRecord *ZelFindPackRecord(Zel_Window *winPtr);
 void ZelPackResetSettings(ZelPackRecord *packPtr);
 void ZelPackSchedule(ZelPackRecord *masterPtr);
 void ZelPackRelayout(ZelPackRecord *masterPtr);
@@ -71,9 +72,11 @@ int ZelPackOldSyntax(Mox_Interp *interp, ZelPackRecord *prevPtr,
                      ZelPackRecord *masterPtr, int argc, Arg *args);
 
 /* Checks the command makes of a master (pack_cmd.cpp): whether a
- * top-level window lies between the master and the slave's parent, and
- * the message that refuses such a master. */
+ * top-level window lies between the master and the slave's parent,
+ * whether the slave already decides where the master goes, and the
+ * message that refuses such a master. */
 int ZelPackTopLevelBetween(Zel_Window *slave, Zel_Window *master);
+int ZelPackSlavePlacesMaster(Zel_Window *slave, Zel_Window *master);
 int ZelPackCantPackInside(Mox_Interp *interp, const char *name,
                           Zel_Window *master);
 

@@ -155,6 +155,19 @@ ZelGetPackRecord(Zel_Window *winPtr)
     return packPtr;
 }
 
+/* The window's record, or NULL when the packer has never seen it. */
+ZelPackRecord *
+ZelFindPackRecord(Zel_Window *winPtr)
+{
+    Mox_HashEntry *entry;
+
+    if (!packTableReady) {
+        return NULL;
+    }
+    entry = Mox_FindHashEntry(&packTable, (char *)winPtr);
+    return entry == NULL ? NULL : (ZelPackRecord *)Mox_GetHashValue(entry);
+}
+
 /* The settings of a window never packed. */
 void
 ZelPackResetSettings(ZelPackRecord *packPtr)

@@ -84,6 +84,11 @@ TEST_F(PackCommand, NewSyntaxMessages)
         {{"pack", ".m.a", "-side", "up"}, "bad side \"up\": must be top, bottom, left, or right"},
         {{"pack", ".m.a", "-padx", "-1"}, "bad pad value \"-1\": must be positive screen distance"},
         {{"pack", ".m.a", "-ipady", "huge"}, "bad pad value \"huge\": must be positive screen distance"},
+        // The total for both sides must fit.
+        {{"pack", ".m.a", "-padx", "1073741824"},
+         "bad pad value \"1073741824\": must be positive screen distance"},
+        {{"pack", ".m.a", "-ipadx", "2000000000"},
+         "bad pad value \"2000000000\": must be positive screen distance"},
         {{"pack", ".m.a", "-anchor", "middle"},
          "bad anchor position \"middle\": must be n, ne, e, se, s, sw, w, nw, or center"},
         {{"pack", ".t"}, "can't pack \".t\": it's a top-level window"},
@@ -110,6 +115,8 @@ TEST_F(PackCommand, OldSyntaxMessages)
          "wrong # args: \"padx\" option must be followed by screen distance"},
         {{"pack", "append", ".m", ".m.a", "padx -3"},
          "bad pad value \"-3\": must be positive screen distance"},
+        {{"pack", "append", ".m", ".m.a", "pady 2000000000"},
+         "bad pad value \"2000000000\": must be positive screen distance"},
         {{"pack", "append", ".m", ".m.a", "frame"},
          "wrong # args: \"frame\" option must be followed by anchor point"},
         {{"pack", "append", ".m", ".t", "top"}, "can't pack .t inside .m"},
@@ -119,6 +126,31 @@ TEST_F(PackCommand, OldSyntaxMessages)
         {{"pack", "after", ".m.c", ".m.a", "top"}, "window \".m.c\" isn't packed"},
         {{"pack", "before", ".m.c", ".m.a", "top"}, "window \".m.c\" isn't packed"},
     });
+}
+
+// A slave may not go where its own place decides the master's: inside
+// itself, into its own child, or into a window packed into it at any
+// depth.  Each would move the other for ever.
+TEST_F(PackCommand, SlaveMayNotGoWhereItPlacesTheMaster)
+{
+    Window(".m.a.x");
+    MustPack({"pack", ".m.a", ".m.b", ".m.c"});
+    MustPack({"pack", ".m.d", "-in", ".m.b"});
+    MustPack({"pack", "append", ".m.d", ".m.f", "top"});
+    ExpectFailures({
+        {{"pack", ".m.a", "-in", ".m.a.x"}, "can't pack .m.a inside .m.a.x"},
+        {{"pack", "append", ".m.a.x", ".m.a", "top"}, "can't pack .m.a inside .m.a.x"},
+        {{"pack", ".m.b", "-in", ".m.d"}, "can't pack .m.b inside .m.d"},
+        {{"pack", ".m.b", "-after", ".m.f"}, "can't pack .m.b inside .m.d"},
+        {{"pack", ".m.b", "-in", ".m.f"}, "can't pack .m.b inside .m.f"},
+        {{"pack", "after", ".m.f", ".m.b", "top"}, "can't pack .m.b inside .m.d"},
+    });
+    EXPECT_EQ(Slaves(".m"), ".m.a .m.b .m.c");
+    EXPECT_EQ(Slaves(".m.d"), ".m.f");
+    MustPack({"pack", ".m.f", "-in", ".m.c"});
+    MustPack({"pack", ".m.b", "-in", ".m.f"});
+    EXPECT_EQ(Slaves(".m.f"), ".m.b") << "once .m.f no longer sits inside .m.b";
+    Drain();
 }
 
 TEST_F(PackCommand, SubcommandsAndOptionsMayBeAbbreviated)
@@ -150,6 +182,10 @@ TEST_F(PackCommand, PadsReportHalfTheirTotal)
                             "-ipady 0 -padx 5 -pady 0 -side top");
     EXPECT_EQ(Info(".m.b"), "-in .m -anchor center -expand 0 -fill none -ipadx 0 "
                             "-ipady 0 -padx 2 -pady 1 -side top");
+    MustPack({"pack", ".m.c", "-ipadx", "1073741823"});
+    EXPECT_EQ(Info(".m.c"), "-in .m -anchor center -expand 0 -fill none -ipadx 1073741823 "
+                            "-ipady 0 -padx 0 -pady 0 -side top")
+        << "the largest pad whose total fits";
 }
 
 TEST_F(PackCommand, PackedSlaveKeepsItsSettingsUnpackedOneStartsAfresh)
