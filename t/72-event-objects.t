@@ -97,6 +97,14 @@ subtest 'refusals' => sub {
     like($@, qr/^obj is not an XEvent/, 'is no event object');
     ok(!eval { XEvent::x('plain'); 1 }, 'a plain string');
     like($@, qr/^obj is not an XEvent/, 'neither');
+
+    # A string of the right length passes for an event object, whatever
+    # it holds: no field may take its bytes for an address to read.
+    my $forged = bless \(my $bytes = "\xff" x length ${$event}), 'XEvent';
+    for my $letter (split //, 'abcdfhkmopstvwxyABDEKNRSTWXY#') {
+        ok(eval { my $value = $forged->$letter; 1 }, "->$letter of a forged record");
+    }
+    isa_ok($forged->D, 'DisplayPtr', 'D of a forged record');
 };
 
 subtest 'destruction' => sub {

@@ -163,12 +163,16 @@ eventField(int letter, XEvent *e, KeySym keySym, Field *f, char *buffer, int buf
         }
         break;
     case 'B': setNumber(f, e->xconfigure.border_width); break;
-    case 'D':
-        f->text = e->xany.display != NULL ? e->xany.display->display_name : NULL;
+    case 'D': {
+        /* An event object's record may come from any Perl string: only a
+         * display the toolkit opened is read. */
+        ZelDisplay *dispPtr = ZelGetDisplay(e->xany.display);
+        f->text = dispPtr != NULL ? dispPtr->display->display_name : NULL;
         f->number = (long)e->xany.display;
         f->isNum = 1;
         f->kind = ZEL_FIELD_DISPLAY;
         break;
+    }
     case 'E': setNumber(f, e->xany.send_event); break;
     case 'K':
         if (flags & ZEL_EV_KEY) {
