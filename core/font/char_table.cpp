@@ -21,6 +21,11 @@ const char kEscapeChars[] = "0123456789abcdefxtnvr\\";
 
 const char kHexDigits[] = "0123456789abcdef";
 
+/* A font structure holds metrics for at most this many characters from
+ * its first, however wide its range: past them a byte has no width to
+ * read. */
+const unsigned kMaxPerChar = 255;
+
 /* Pixel width of a character of the font; the font's range was checked. */
 int
 glyphWidth(const XFontStruct *font, int c)
@@ -35,7 +40,8 @@ bool
 inFontRange(const XFontStruct *font, int c)
 {
     return c != 127 && (unsigned)c >= font->min_char_or_byte2 &&
-           (unsigned)c <= font->max_char_or_byte2;
+           (unsigned)c <= font->max_char_or_byte2 &&
+           (font->per_char == NULL || (unsigned)c - font->min_char_or_byte2 < kMaxPerChar);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "interp/embedded_perl.h"
 #include "zel/config.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 namespace {
@@ -209,6 +210,32 @@ TEST_F(FontTest, GlyphsAndEscapesWiderThanAByteMeasureRight)
     EXPECT_EQ(x, Width(font, "WW"));
     EXPECT_EQ(Measure(font, "\x1f", 100000, 0, &x), 1);
     EXPECT_EQ(x, Width(font, "\\x1f"));
+}
+
+TEST_F(FontTest, BytesBeyondTheWidthTableAreShownAsEscapes)
+{
+    /* A range of 256 characters from 0, wider than the 255 per-character
+     * metrics a font structure holds: the table must end its reads there. */
+    const int kWidth = 7, kEntries = 255;
+    XFontStruct font = {};
+    font.min_char_or_byte2 = 0;
+    font.max_char_or_byte2 = 255;
+    font.min_bounds.width = font.max_bounds.width = kWidth;
+    font.per_char = (XCharStruct *)calloc(kEntries, sizeof(XCharStruct));
+    ASSERT_NE(font.per_char, nullptr);
+    for (int i = 0; i < kEntries; i++) {
+        font.per_char[i].width = kWidth;
+    }
+    ZelFontRecord record = {};
+    record.font = &font;
+    ZelFontCharTable(&record);
+    EXPECT_EQ(record.types[254], ZEL_CHAR_NORMAL);
+    EXPECT_EQ(record.widths[254], kWidth);
+    EXPECT_EQ(record.types[255], ZEL_CHAR_REPLACE) << "no metrics: shown as \\xff";
+    EXPECT_EQ(record.widths[255], 4 * kWidth);
+    ZelFree(record.types);
+    ZelFree(record.widths);
+    free(font.per_char);
 }
 
 TEST_F(FontTest, UnderlinesSitWhereTheFontSays)
