@@ -341,29 +341,16 @@ DispatchToWindow(XEvent *eventPtr, unsigned long mask, Zel_Window *winPtr)
 }
 
 /*
- * Zel_HandleEvent --
+ * DispatchToTarget --
  *
- *	Dispatches one event to everything that wants it.
+ *	Everything after the generic handlers, for the window the event is
+ *	addressed to.
  */
-extern "C" void
-Zel_HandleEvent(XEvent *eventPtr)
+static void
+DispatchToTarget(XEvent *eventPtr, Zel_Window *winPtr)
 {
-    Zel_Window *winPtr;
     Mox_Interp *interp = NULL;
     unsigned long mask;
-
-    if (RunGenericHandlers(eventPtr)) {
-        return;
-    }
-    if (eventPtr->type == MappingNotify) {
-        ZelDisplay *dispPtr = ZelGetDisplay(eventPtr->xany.display);
-
-        if (dispPtr != NULL) {
-            XRefreshKeyboardMapping(&eventPtr->xmapping);
-            dispPtr->modifierInfoStale = 1;
-        }
-        return;
-    }
 
     mask = eventPtr->type >= 0 && eventPtr->type < ZEL_NUM_EVENT_TYPES
         ? eventMasks[eventPtr->type] : 0;
@@ -371,14 +358,6 @@ Zel_HandleEvent(XEvent *eventPtr)
     if (mask == StructureNotifyMask
             && eventPtr->xmap.event != eventPtr->xmap.window) {
         mask = SubstructureNotifyMask;
-    }
-
-    winPtr = Zel_IdToWindow(eventPtr->xany.display, eventPtr->xany.window);
-    if (winPtr == NULL) {
-        if (eventPtr->type == PropertyNotify) {
-            ZelSelPropProc(eventPtr);
-        }
-        return;
     }
     if ((winPtr->flags & ZEL_ALREADY_DEAD) && eventPtr->type != DestroyNotify) {
         return;
@@ -401,6 +380,55 @@ Zel_HandleEvent(XEvent *eventPtr)
     if (interp != NULL) {
         Mox_Release((ClientData)interp);
     }
+}
+
+/*
+ * Zel_HandleEvent --
+ *
+ *	Dispatches one event to everything that wants it.
+ */
+extern "C" void
+Zel_HandleEvent(XEvent *eventPtr)
+{
+    Zel_Window *winPtr;
+
+    if (RunGenericHandlers(eventPtr)) {
+        return;
+    }
+    if (eventPtr->type == MappingNotify) {
+        ZelDisplay *dispPtr = ZelGetDisplay(eventPtr->xany.display);
+
+        if (dispPtr != NULL) {
+            XRefreshKeyboardMapping(&eventPtr->xmapping);
+            dispPtr->modifierInfoStale = 1;
+        }
+        return;
+    }
+
+    winPtr = Zel_IdToWindow(eventPtr->xany.display, eventPtr->xany.window);
+    if (winPtr == NULL) {
+        if (eventPtr->type == PropertyNotify) {
+            ZelSelPropProc(eventPtr);
+        }
+        return;
+    }
+    DispatchToTarget(eventPtr, winPtr);
+}
+
+/*
+ * ZelHandleEventForWindow --
+ *
+ *	Zel_HandleEvent for an event about a window the caller knows, which
+ *	need not have a platform window: a window the platform could not
+ *	make still tells its handlers that it is destroyed.
+ */
+extern "C" void
+ZelHandleEventForWindow(XEvent *eventPtr, Zel_Window *winPtr)
+{
+    if (RunGenericHandlers(eventPtr)) {
+        return;
+    }
+    DispatchToTarget(eventPtr, winPtr);
 }
 
 /*

@@ -65,7 +65,8 @@ DestroyChildren(Zel_Window *winPtr)
     }
 }
 
-/* Tells the window's handlers and bindings that it goes. */
+/* Tells the window's handlers and bindings that it goes, also when the
+ * platform could not make it. */
 static void
 SendDestroyNotify(Zel_Window *winPtr)
 {
@@ -81,7 +82,7 @@ SendDestroyNotify(Zel_Window *winPtr)
     event.xdestroywindow.display = winPtr->display;
     event.xdestroywindow.event = winPtr->windowId;
     event.xdestroywindow.window = winPtr->windowId;
-    Zel_HandleEvent(&event);
+    ZelHandleEventForWindow(&event, winPtr);
 }
 
 /*

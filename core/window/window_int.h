@@ -83,4 +83,8 @@ extern "C" void ZelDestroyAllMainWindows(ClientData clientData);
 /* Platform windows (platform.cpp). */
 extern "C" void ZelSendConfigureNotify(Zel_Window *winPtr);
 
+/* Dispatch to a known window, also one without a platform window
+ * (dispatch.cpp). */
+extern "C" void ZelHandleEventForWindow(XEvent *eventPtr, Zel_Window *winPtr);
+
 #endif /* ZEL_CORE_WINDOW_INT_H */

@@ -179,4 +179,31 @@ TEST_F(MadeDestroyed, AWindowThePlatformCannotMakeStaysUnmade)
     EXPECT_EQ(Zel_IdToWindow(app->display, child->windowId), child);
 }
 
+void
+countDestroyNotify(ClientData clientData, XEvent *eventPtr)
+{
+    if (eventPtr->type == DestroyNotify) {
+        ++*(int *)clientData;
+    }
+}
+
+// Handlers free what they keep of a window on its DestroyNotify; they
+// hear of it also when the platform never made the window.
+TEST_F(MadeDestroyed, AWindowThePlatformCannotMakeHearsOfItsDestruction)
+{
+    Zel_Window *parent = owing(app, ".p");
+    Zel_Window *child = owing(parent, ".p.c");
+    int destroyed = 0;
+    Zel_CreateEventHandler(child, StructureNotifyMask, countDestroyNotify, &destroyed);
+    Zel_CreateEventHandler(parent, StructureNotifyMask, countDestroyNotify, &destroyed);
+
+    ASSERT_TRUE(PmTestSetFailure(PMFAIL_WINDOW_CREATION, TRUE));
+    Zel_DestroyWindow(parent);
+    PmTestSetFailure(PMFAIL_WINDOW_CREATION, FALSE);
+
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_FALSE(named(".p"));
+    EXPECT_EQ(Zel_IdToWindow(app->display, None), nullptr);
+}
+
 } // namespace
