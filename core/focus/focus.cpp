@@ -230,7 +230,9 @@ ZelMoveFocus(Zel_Window *winPtr, int force)
         return;
     }
     FindFocusRecord(topLevel, 1)->focusWin = winPtr;
-    Zel_MakeWindowExist(winPtr);
+    if (!ZelMakeWindowExistHeld(winPtr)) {
+        return;
+    }
 
     if (force || (current != NULL && current->mainRec == mainPtr)) {
         if (ZelTopLevelOf(current) != topLevel

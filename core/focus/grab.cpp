@@ -252,7 +252,10 @@ Zel_Grab(Mox_Interp *interp, Zel_Window *winPtr, int grabGlobal)
         Zel_Ungrab(eventual);
     }
 
-    Zel_MakeWindowExist(winPtr);
+    if (!ZelMakeWindowExistHeld(winPtr) || winPtr->windowId == None) {
+        GrabFailed(interp, GrabNotViewable);
+        return 1;
+    }
     if (grabGlobal) {
         dispPtr->grabFlags |= ZEL_GRAB_GLOBAL;
     } else {

@@ -163,6 +163,30 @@ Zel_MakeWindowExist(Zel_Window *winPtr)
 }
 
 /*
+ * ZelMakeWindowExistHeld --
+ *
+ *	Zel_MakeWindowExist for a caller that goes on using the window,
+ *	which is held across the ConfigureNotify it may owe.  1 when the
+ *	window is still alive afterwards (its windowId tells whether the
+ *	platform made it); 0 when it is dead, and then the record may be
+ *	freed already.
+ */
+extern "C" int
+ZelMakeWindowExistHeld(Zel_Window *winPtr)
+{
+    int alive;
+
+    if (winPtr->windowId != None) {
+        return 1;
+    }
+    Mox_Preserve((ClientData)winPtr);
+    Zel_MakeWindowExist(winPtr);
+    alive = !(winPtr->flags & ZEL_ALREADY_DEAD);
+    Mox_Release((ClientData)winPtr);
+    return alive;
+}
+
+/*
  * Zel_MapWindow, Zel_UnmapWindow --
  *
  *	Top-level windows are the window manager's to map; children are
@@ -176,17 +200,8 @@ Zel_MapWindow(Zel_Window *winPtr)
     if (winPtr->flags & ZEL_MAPPED) {
         return;
     }
-    if (winPtr->windowId == None) {
-        int gone;
-
-        /* Handlers of the ConfigureNotify owed may destroy the window. */
-        Mox_Preserve((ClientData)winPtr);
-        Zel_MakeWindowExist(winPtr);
-        gone = (winPtr->flags & ZEL_ALREADY_DEAD) || winPtr->windowId == None;
-        Mox_Release((ClientData)winPtr);
-        if (gone) {
-            return;
-        }
+    if (!ZelMakeWindowExistHeld(winPtr) || winPtr->windowId == None) {
+        return;
     }
     if (winPtr->flags & ZEL_TOP_LEVEL) {
         ZelWmMapWindow(winPtr);

@@ -82,6 +82,7 @@ extern "C" void ZelDestroyAllMainWindows(ClientData clientData);
 
 /* Platform windows (platform.cpp). */
 extern "C" void ZelSendConfigureNotify(Zel_Window *winPtr);
+extern "C" int ZelMakeWindowExistHeld(Zel_Window *winPtr);
 
 /* Dispatch to a known window, also one without a platform window
  * (dispatch.cpp). */

@@ -206,4 +206,66 @@ TEST_F(MadeDestroyed, AWindowThePlatformCannotMakeHearsOfItsDestruction)
     EXPECT_EQ(Zel_IdToWindow(app->display, None), nullptr);
 }
 
+// The focus and grab commands make the window they name; when the
+// handlers of its owed ConfigureNotify destroy it, or the platform
+// refuses it, no focus or grab is left naming it.
+struct CommandCase {
+    const char *name;
+    bool grab;
+    bool refused;            // the platform refuses, else the handler destroys
+    std::vector<const char *> words;
+    int status;
+};
+
+const CommandCase commandCases[] = {
+    {"focus, destroyed", false, false, {"focus", ".c"}, 0},
+    {"focus -force, destroyed", false, false, {"focus", "-force", ".c"}, 0},
+    {"grab, destroyed", true, false, {"grab", ".c"}, 1},
+    {"grab -global, destroyed", true, false, {"grab", "-global", ".c"}, 1},
+    {"grab, refused", true, true, {"grab", ".c"}, 1},
+    {"grab -global, refused", true, true, {"grab", "-global", ".c"}, 1},
+};
+
+TEST_F(MadeDestroyed, FocusAndGrabLeaveNothingOnAWindowThatCouldNotBeMade)
+{
+    for (const CommandCase &c : commandCases) {
+        SCOPED_TRACE(c.name);
+        Zel_Window *child = owing(app, ".c");
+        ASSERT_NE(child, nullptr);
+        Destroyer destroyer = {c.refused ? nullptr : child};
+        Zel_CreateEventHandler(child, StructureNotifyMask, destroyOnConfigure,
+                               &destroyer);
+        std::vector<Arg> args;
+        for (const char *w : c.words) {
+            args.push_back(LangStringArg(w));
+        }
+        Mox_ResetResult(interp);
+        PmTestSetFailure(PMFAIL_WINDOW_CREATION, c.refused);
+        int status = (c.grab ? Zel_GrabCmd : Zel_FocusCmd)(
+            app, interp, (int)args.size(), args.data());
+        PmTestSetFailure(PMFAIL_WINDOW_CREATION, FALSE);
+        for (Arg arg : args) {
+            LangFreeArg(arg);
+        }
+
+        EXPECT_EQ(status, c.status);
+        if (c.status != 0) {
+            EXPECT_STREQ(Mox_GetResult(interp), "grab failed: window not viewable");
+        }
+        EXPECT_EQ(named(".c"), c.refused);
+        ZelDisplay *dispPtr = app->displayRec;
+        EXPECT_EQ(dispPtr->eventualGrabWindow, nullptr);
+        if (!c.refused) {
+            EXPECT_NE(dispPtr->focusWindow, child);
+            EXPECT_NE(app->mainRec->lastFocusRequest, child);
+        }
+        drain();
+        EXPECT_EQ(dispPtr->grabWindow, nullptr);
+        if (c.refused) {
+            Zel_DestroyWindow(child);
+        }
+        drain();
+    }
+}
+
 } // namespace
