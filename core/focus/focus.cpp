@@ -226,7 +226,9 @@ ZelMoveFocus(Zel_Window *winPtr, int force)
     Zel_Window *topLevel = ZelTopLevelOf(winPtr);
     Zel_Window *current = dispPtr->focusWindow;
 
-    if (winPtr == current || topLevel == NULL) {
+    /* A dying window has given up the focus already. */
+    if (winPtr == current || topLevel == NULL
+            || (winPtr->flags & ZEL_ALREADY_DEAD)) {
         return;
     }
     FindFocusRecord(topLevel, 1)->focusWin = winPtr;

@@ -268,4 +268,36 @@ TEST_F(MadeDestroyed, FocusAndGrabLeaveNothingOnAWindowThatCouldNotBeMade)
     }
 }
 
+void
+forceFocusOnDestroy(ClientData clientData, XEvent *eventPtr)
+{
+    if (eventPtr->type != DestroyNotify) {
+        return;
+    }
+    Zel_Window *winPtr = (Zel_Window *)clientData;
+    Zel_Window *app = winPtr->mainRec->mainWindow;
+    Arg args[3] = {LangStringArg("focus"), LangStringArg("-force"),
+                   LangStringArg(winPtr->path)};
+    Zel_FocusCmd(app, app->mainRec->interp, 3, args);
+    for (Arg arg : args) {
+        LangFreeArg(arg);
+    }
+}
+
+// A window being destroyed has given up the focus already; forcing the
+// focus onto it then must not hand it back.
+TEST_F(MadeDestroyed, ForcingTheFocusOntoADyingWindowLeavesItWithout)
+{
+    Zel_Window *child = owing(app, ".c");
+    Zel_MakeWindowExist(child);
+    Zel_CreateEventHandler(child, StructureNotifyMask, forceFocusOnDestroy, child);
+
+    Zel_DestroyWindow(child);
+
+    ZelDisplay *dispPtr = app->displayRec;
+    EXPECT_NE(dispPtr->focusWindow, child);
+    EXPECT_NE(app->mainRec->lastFocusRequest, child);
+    drain();
+}
+
 } // namespace
