@@ -205,12 +205,18 @@ Zel_MaintainGeometry(Zel_Window *slave, Zel_Window *master, int x, int y,
     slavePtr->width = width;
     slavePtr->height = height;
     map = SlavePosition(slavePtr, &x, &y);
+
+    /* The slave's handlers hear of its new geometry and may destroy it. */
+    Mox_Preserve((ClientData)slave);
     if (x != slave->winChanges.x || y != slave->winChanges.y
             || width != slave->winChanges.width
             || height != slave->winChanges.height) {
         Zel_MoveResizeWindow(slave, x, y, width, height);
     }
-    MapOrUnmap(slave, map);
+    if (!(slave->flags & ZEL_ALREADY_DEAD)) {
+        MapOrUnmap(slave, map);
+    }
+    Mox_Release((ClientData)slave);
 }
 
 /*

@@ -300,4 +300,23 @@ TEST_F(MadeDestroyed, ForcingTheFocusOntoADyingWindowLeavesItWithout)
     drain();
 }
 
+// A maintained slave that exists hears of its new place at once; its
+// handlers may destroy it then, and the slave is not mapped afterwards.
+TEST_F(MadeDestroyed, AMaintainedSlaveDestroyedByItsConfigureNotifyIsNotMapped)
+{
+    Zel_Window *master = owing(app, ".m");
+    Zel_Window *slave = owing(app, ".s");
+    Zel_MakeWindowExist(master);
+    Zel_MakeWindowExist(slave);
+    Destroyer destroyer = {slave};
+    Zel_CreateEventHandler(slave, StructureNotifyMask, destroyOnConfigure, &destroyer);
+
+    Zel_MaintainGeometry(slave, master, 5, 5, 20, 20);
+
+    EXPECT_EQ(destroyer.victim, nullptr) << "the handler ran";
+    EXPECT_FALSE(named(".s"));
+    EXPECT_TRUE(mapNotifies.empty());
+    drain();
+}
+
 } // namespace
