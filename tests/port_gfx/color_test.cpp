@@ -81,14 +81,16 @@ TEST_F(ColorTest, NamesOfTheX11Database)
     }
 }
 
-/* Blanks count, and a name as long as the key buffer or longer is
- * simply unknown. */
+/* Blanks count, a name as long as the key buffer or longer is simply
+ * unknown, and so are the names that later databases added to the
+ * classic X11 set. */
 TEST_F(ColorTest, UnknownNamesFail)
 {
     std::string tooLong = "LightGoldenrodYellowLightGoldenrodYellow";
     std::string keySized(ZEL_OS2_COLOR_KEY_SIZE, 'a');
     const std::string names[] = {"ghostwhite ", "ghost  white", "nocolour", "", tooLong,
-                                 keySized, "light" + std::string(200, ' ') + "grey"};
+                                 keySized, "light" + std::string(200, ' ') + "grey",
+                                 "DarkRed", "dark grey", "LightGreen", "DebianRed"};
     for (const std::string &name : names) {
         XColor color = {};
         EXPECT_EQ(XParseColor(display, None, name.c_str(), &color), 0) << "'" << name << "'";
