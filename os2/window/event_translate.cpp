@@ -211,6 +211,12 @@ ZelOS2KeyState(ULONG msg, MPARAM mp1, MPARAM mp2)
 extern "C" void
 ZelOS2TranslateEvent(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
+    /* The update rectangle is taken at once, so that the platform counts
+     * the window painted (the core draws at idle time); also for a window
+     * without a record, which the platform would otherwise ask again and
+     * again. */
+    RECTL rect = {0, 0, 0, 0};
+    if (msg == WM_PAINT) WinEndPaint(WinBeginPaint(hwnd, NULLHANDLE, &rect));
     Zel_Window *winPtr = ZelOS2WindowRecord(hwnd);
     if (winPtr == NULL) return;
     XEvent event;
@@ -225,11 +231,6 @@ ZelOS2TranslateEvent(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         return;
 
     case WM_PAINT: {
-        /* Ended at once, so that the platform counts the window painted;
-         * the core draws at idle time. */
-        RECTL rect;
-        HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &rect);
-        WinEndPaint(hps);
         int height = ZelOS2WindowHeight(clientDrawable(winPtr));
         fillHeader(&event, Expose, winPtr);
         event.xexpose.x = (int)rect.xLeft;

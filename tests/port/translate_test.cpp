@@ -4,6 +4,7 @@
 #include "port_fixture.h"
 
 #include "os2/keys/keymap.h"
+#include "os2/testing/test_entries.h"
 
 #include <string>
 
@@ -54,6 +55,22 @@ TEST_F(TranslateTest, PaintGivesTheExposedRectangle)
     EXPECT_EQ(e.height, 30);
     EXPECT_EQ(e.count, 0);
     EXPECT_FALSE(Query(top).fHasUpdate) << "the window counts as painted";
+}
+
+TEST_F(TranslateTest, APaintForAWindowWithoutItsRecordIsTakenWithoutAnEvent)
+{
+    // As for a child destroyed with its parent: the core has let go of
+    // the id, the platform window lives on until the parent's goes.
+    Zel_Window *child = MappedWindow(top, 0, 0, 50, 50);
+    HWND hwnd = Hwnd(child);
+    Mox_DeleteHashEntry(Mox_FindHashEntry(&dispPtr->windowTable, (char *)child->windowId));
+    Forget();
+    WinInvalidateRect(hwnd, NULL, FALSE);
+    EXPECT_EQ(ZelOS2TestWait(0, 0), 1);
+    PMTESTWINDOW info = {};
+    ASSERT_TRUE(PmTestQueryWindow(hwnd, &info));
+    EXPECT_FALSE(info.fHasUpdate) << "else the paint would come back forever";
+    EXPECT_TRUE(Events(Expose).empty());
 }
 
 TEST_F(TranslateTest, EventsCarryTheRequestSerial)
