@@ -19,6 +19,11 @@ package Recorder {
     sub STORE { my ($self, $v) = @_; push @$self, $v }
 }
 
+package Fixed {
+    sub TIESCALAR { my ($class, $value) = @_; bless \$value }
+    sub FETCH { ${ $_[0] } }
+}
+
 sub named_sub { }
 
 # The text of a value.
@@ -66,6 +71,10 @@ sub named_sub { }
 # Concatenation and merging into an array.
 {
     is(ZelTest::concat("a\0b", 'c', undef, 7), "a\0bc7", 'Mox_Concat joins the texts byte for byte');
+    tie my $tied, 'Fixed', "x\0y";
+    is(ZelTest::concat($tied, 'z'), "x\0yz", 'a tied string keeps its zero bytes');
+    tie my $counter, 'Counter';
+    is(ZelTest::concat($counter, '|'), '1|', 'and is read once');
     my $value = 'held';
     my $merged = ZelTest::merge(1, $value, [2]);
     is_deeply($merged, [1, 'held', [2]], 'Mox_Merge keeps the values in order');

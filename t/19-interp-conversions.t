@@ -80,6 +80,7 @@ is(ZelTest::cmp_opt('-relief', '-relx', 0), ord('i') - ord('x'), 'LangCmpOpt giv
     is(ZelTest::cmp_arg('x', '', 'null'), 0, 'LangCmpArg of no value and ""');
     is(ZelTest::string_match('abc', 'abc'), 1, 'LangStringMatch of equal texts');
     is(ZelTest::string_match('abc', 'abcd'), 0, 'LangStringMatch wants the whole text');
+    is(ZelTest::string_match('ab', "ab\0c"), 0, 'and a text with a zero byte inside is not cut there');
     is(ZelTest::string_match('12', 12), 1, 'LangStringMatch converts a number');
 }
 

@@ -130,9 +130,12 @@ LangCmpArg(Arg a, Arg b)
     return strcmp(textA, textB);
 }
 
+/* A string with a zero byte inside equals no C text, however it begins. */
 extern "C" int
 LangStringMatch(const char *string, Arg value)
 {
     dTHX;
-    return strcmp(comparisonText(aTHX_ value, false), string) == 0;
+    const char *text = comparisonText(aTHX_ value, false);
+    size_t length = value != NULL && SvPOK(value) ? SvCUR(value) : strlen(text);
+    return length == strlen(string) && memcmp(text, string, length) == 0;
 }

@@ -237,8 +237,9 @@ LangMergeString(int argc, Arg *args)
 /*
  * Mox_Concat --
  *
- *	Plain strings are joined byte for byte, embedded zeros included;
- *	everything else by the toolkit's text of it.
+ *	Strings are joined byte for byte, embedded zeros included; everything
+ *	else by the toolkit's text of it.  A tied or linked value is read
+ *	once, into a copy, so its string keeps its zeros too.
  */
 extern "C" Arg
 Mox_Concat(int argc, Arg *args)
@@ -247,7 +248,10 @@ Mox_Concat(int argc, Arg *args)
     SV *joined = newSVpvs("");
     for (int i = 0; i < argc; i++) {
         SV *value = args[i];
-        if (value != NULL && !SvGMAGICAL(value) && SvPOK(value)) {
+        if (value != NULL && SvGMAGICAL(value)) {
+            value = sv_mortalcopy(value);
+        }
+        if (value != NULL && SvPOK(value)) {
             sv_catpvn(joined, SvPVX(value), SvCUR(value));
         } else {
             sv_catpv(joined, LangString(value));
