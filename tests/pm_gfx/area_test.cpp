@@ -62,6 +62,24 @@ TEST_F(AreaTest, ExtremeCoordinatesAreCut)
     EXPECT_EQ(m.At(0, 3), 0xFFFFFF);
     EXPECT_EQ(m.At(5, 4), 0xFFFFFF);
     EXPECT_EQ(m.At(5, 2), 0);
+
+    /* Filled shapes whose corners lie at the ends of the coordinate
+     * range cover the whole drawable. */
+    const POINTL kFar[][2] = {
+        {{0, 0}, {LONG_MAX, LONG_MAX}},
+        {{LONG_MIN, LONG_MIN}, {LONG_MAX, LONG_MAX}},
+        {{LONG_MAX, LONG_MAX}, {LONG_MIN, LONG_MIN}},
+    };
+    for (const auto &c : kFar) {
+        m.Fill(kPaper);
+        POINTL from = c[0], to = c[1];
+        GpiMove(m.ps, &from);
+        GpiSetColor(m.ps, kInk);
+        ASSERT_EQ(GpiBox(m.ps, DRO_FILL, &to, 0, 0), GPI_OK);
+        for (LONG row = 0; row < 5; row++)
+            for (LONG x = 0; x < 6; x++)
+                ASSERT_EQ(m.At(x, row), kInk) << c[1].x << ": " << x << "," << row;
+    }
 }
 
 /* Every mix combines the fill colour S with the pel D bit by bit, as

@@ -139,6 +139,20 @@ TEST_F(BitmapTest, DrawBitsTargetAndSourceRectangles)
     EXPECT_EQ(m.At(5, 5), 0xFFFFFF);
     EXPECT_EQ(m.At(3, 3), 0xFFFFFF);
     EXPECT_EQ(m.At(2, 5), 0xFFFFFF);
+
+    /* A source reaching past the data's bottom-left corner: the pels
+     * that exist keep their places in the target, the rest is left. */
+    m.Fill(0xFFFFFF);
+    POINTL q[4] = {{3, 2}, {6, 5}, {-1, -1}, {2, 2}};
+    ASSERT_EQ(GpiDrawBits(m.ps, data, i.info, 4, q, ROP_SRCCOPY, 0), GPI_OK);
+    const struct {
+        LONG x, y, pel;
+    } kCases[] = {
+        {4, 3, 0}, {5, 3, 1}, {4, 4, 4}, {5, 4, 5},
+        {3, 2, 0xFFFFFF}, {3, 3, 0xFFFFFF}, {4, 2, 0xFFFFFF}, {6, 3, 0xFFFFFF},
+    };
+    for (const auto &c : kCases)
+        EXPECT_EQ(m.At(c.x, 8 - 1 - c.y), c.pel) << c.x << "," << c.y;
 }
 
 TEST_F(BitmapTest, BadHeadersAreRefused)

@@ -145,6 +145,32 @@ TEST_F(BlitTest, OverlappingCopyWithinOnePS)
     }
 }
 
+/* A stretched source that reaches far past the store: within one PS as
+ * from another, pels whose source is outside are left alone, and only
+ * what the store holds is read. */
+TEST_F(BlitTest, StretchWithinOnePSReadsOnlyTheStore)
+{
+    const LONG W = 8, H = 8;
+    MemPS one(W, H), other(W, H);
+    for (MemPS *m : {&one, &other}) {
+        m->Fill(0xFFFFFF);
+        RECTL corner = {0, 0, 4, 4};
+        WinFillRect(m->ps, &corner, 0xFF0000);
+    }
+    MemPS copy(W, H);
+    copy.Fill(0xFFFFFF);
+    for (const LONG side : {2 * W, 16384L}) {
+        POINTL p[4] = {{0, 0}, {W, H}, {0, 0}, {side, side}};
+        ASSERT_EQ(GpiBitBlt(one.ps, one.ps, 4, p, ROP_SRCCOPY, 0), GPI_OK);
+        ASSERT_EQ(GpiBitBlt(copy.ps, other.ps, 4, p, ROP_SRCCOPY, 0), GPI_OK);
+        for (LONG row = 0; row < H; row++)
+            for (LONG x = 0; x < W; x++)
+                ASSERT_EQ(one.At(x, row), copy.At(x, row)) << side << ": " << x << "," << row;
+        EXPECT_EQ(one.At(0, H - 1), 0xFF0000) << side;
+        EXPECT_EQ(one.At(W - 1, 0), 0xFFFFFF) << side;
+    }
+}
+
 TEST_F(BlitTest, SourceNeededButMissingFails)
 {
     MemPS dst(4, 4);

@@ -4,6 +4,8 @@
  *	Device contexts and presentation spaces: the configured
  *	capabilities, creation failures, leaks counted.
  */
+#include <limits.h>
+
 #include "gfx_fixture.h"
 #include "shared.h"
 
@@ -55,6 +57,10 @@ TEST_F(DeviceTest, CapabilitiesFollowTheConfiguredDevice)
     MemPS m(1, 1);
     LONG one;
     EXPECT_FALSE(DevQueryCaps(m.dc, CAPS_COUNT - 1, 2, &one));
+    /* Ranges whose end does not fit in a LONG are refused, not wrapped. */
+    const LONG kBadRanges[][2] = {{1, LONG_MAX}, {LONG_MAX, 1}, {LONG_MAX, LONG_MAX}};
+    for (const auto &r : kBadRanges)
+        EXPECT_FALSE(DevQueryCaps(m.dc, r[0], r[1], &one)) << r[0] << " + " << r[1];
     HPS win = WinGetScreenPS(HWND_DESKTOP);
     EXPECT_TRUE(DevQueryCaps(GpiQueryDevice(win), CAPS_WIDTH, 1, &one));
     EXPECT_EQ(one, 160);

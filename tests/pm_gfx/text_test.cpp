@@ -5,6 +5,7 @@
  *	matching, metrics that agree with each other, strings drawn in the
  *	character colour without antialiasing, underscore, background box.
  */
+#include <limits.h>
 #include <string.h>
 
 #include <algorithm>
@@ -217,6 +218,20 @@ TEST_F(TextTest, AtMost512CharactersAtOnce)
     EXPECT_EQ(GpiCharString(m.ps, 513, s.c_str()), GPI_ERROR);
     EXPECT_EQ(LastError(), (ERRORID)PMERR_TOO_MANY_CHARS);
     EXPECT_EQ(GpiCharString(m.ps, 512, s.c_str()), GPI_OK);
+}
+
+TEST_F(TextTest, WidthTableRangeMustLieInTheCodePage)
+{
+    MemPS m(8, 8);
+    LONG widths[2] = {-1, -1};
+    const LONG kBad[][2] = {{-1, 1}, {255, 2}, {0, 257}, {1, LONG_MAX}, {LONG_MAX, 1}};
+    for (const auto &r : kBad) {
+        EXPECT_FALSE(GpiQueryWidthTable(m.ps, r[0], r[1], widths)) << r[0] << " + " << r[1];
+        EXPECT_EQ(LastError(), (ERRORID)PMERR_INV_GPI_PARM);
+    }
+    EXPECT_EQ(widths[0], -1) << "nothing written for a refused range";
+    EXPECT_TRUE(GpiQueryWidthTable(m.ps, 255, 1, widths));
+    EXPECT_GT(widths[0], 0);
 }
 
 TEST_F(TextTest, MetricsAreStable)

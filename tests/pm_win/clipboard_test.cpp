@@ -1,6 +1,7 @@
 // The clipboard between the toolkit's windows and another program:
 // delayed rendering by the owner, notice to the owner when its data goes,
 // one holder at a time, and shared memory owned by the clipboard.
+#include <malloc.h>
 #include <string.h>
 
 #include "fixture.h"
@@ -132,6 +133,24 @@ TEST_F(Clipboard, ReplacingAFormatFreesItsBlock)
     EXPECT_TRUE(WinSetClipbrdData(hab, (ULONG)b, CF_TEXT, CFI_POINTER));
     EXPECT_EQ(PmTestCountSharedMem(), 1u);
     WinCloseClipbrd(hab);
+}
+
+TEST_F(Clipboard, TheOtherProgramReadsNoFurtherThanTheBlock)
+{
+    Start();
+    /* Text without its zero byte, and the allocator's slack after the
+     * block filled too, so that only the block's size can end it. */
+    const ULONG n = 5;
+    PVOID block;
+    ASSERT_EQ(DosAllocSharedMem(&block, nullptr, n, PAG_READ | PAG_WRITE | PAG_COMMIT | OBJ_GIVEABLE),
+              (APIRET)NO_ERROR);
+    memset(block, 'x', malloc_usable_size(block));
+    ASSERT_TRUE(WinOpenClipbrd(hab));
+    ASSERT_TRUE(WinSetClipbrdData(hab, (ULONG)block, CF_TEXT, CFI_POINTER));
+    ASSERT_TRUE(WinCloseClipbrd(hab));
+    char buf[64];
+    EXPECT_EQ(PmTestForeignGetClipboardText(buf, sizeof buf), (LONG)n);
+    EXPECT_STREQ(buf, "xxxxx");
 }
 
 TEST_F(Clipboard, AGoneOwnerRendersNothing)

@@ -114,6 +114,19 @@ TEST_F(Queue, TimersFireOnTimeAndStop)
     EXPECT_EQ(LastError(), PMERR_INVALID_TIMER);
 }
 
+TEST_F(Queue, HugeTimeoutsAreFarOffNotDue)
+{
+    Start();
+    HWND w = Child(HWND_DESKTOP, 0, 0, 10, 10, 0);
+    WinValidateRect(w, nullptr, FALSE);
+    const ULONG kTimeouts[] = {0xFFFFFFFFul, 1ul << 44, 1ul << 63, ~0ul};
+    for (ULONG i = 0; i < sizeof kTimeouts / sizeof *kTimeouts; i++)
+        ASSERT_EQ(WinStartTimer(hab, w, i + 1, kTimeouts[i]), i + 1);
+    QMSG q;
+    EXPECT_FALSE(WinPeekMsg(hab, &q, 0, WM_TIMER, WM_TIMER, PM_REMOVE))
+        << "timer " << LONGFROMMP(q.mp1) << " fired at once";
+}
+
 TEST_F(Queue, TimerWithoutWindowKeepsItsIdAndGoesNowhere)
 {
     Start();

@@ -26,6 +26,7 @@ ULONG beepCount, beepRoom;
 
 struct Block {
     PVOID p;
+    ULONG size;
     Block *next;
 };
 
@@ -73,16 +74,18 @@ NamesMainModule(PCSZ name)
 
 } // namespace
 
-bool
-IsSharedBlock(PVOID p)
+ULONG
+SharedBlockSize(PVOID p)
 {
     for (Block *b = blocks; b; b = b->next) {
         if (b->p == p) {
-            return true;
+            return b->size;
         }
     }
-    return false;
+    return 0;
 }
+
+bool IsSharedBlock(PVOID p) { return SharedBlockSize(p) != 0; }
 
 ULONG SharedBlockCount() { return blockCount; }
 HMODULE MainModule() { return kMainModule; }
@@ -175,7 +178,7 @@ DosAllocSharedMem(PPVOID ppb, PCSZ pszName, ULONG cb, ULONG flag)
         free(b);
         return ERROR_NOT_ENOUGH_MEMORY;
     }
-    *b = {p, blocks};
+    *b = {p, cb, blocks};
     blocks = b;
     blockCount++;
     *ppb = p;

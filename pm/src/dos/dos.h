@@ -12,6 +12,7 @@
 namespace pm::dos {
 
 bool IsSharedBlock(PVOID p);
+ULONG SharedBlockSize(PVOID p); /* 0 for anything but a live block */
 ULONG SharedBlockCount();
 HMODULE MainModule();
 ULONG BeepCount();

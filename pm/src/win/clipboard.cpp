@@ -255,7 +255,10 @@ PmTestForeignGetClipboardText(PCHAR buf, ULONG cb)
     if (WinQueryClipbrdFmtInfo(kOtherProgram, CF_TEXT, &info) && (info & CFI_POINTER)) {
         text = (const char *)WinQueryClipbrdData(kOtherProgram, CF_TEXT);
     }
-    LONG n = text ? (LONG)strlen(text) : -1;
+    /* The text ends at its zero byte or at the end of its block, when
+     * its writer left the zero out. */
+    ULONG room = text ? pm::dos::SharedBlockSize((PVOID)text) : 0;
+    LONG n = text ? (LONG)strnlen(text, room) : -1;
     if (text && buf && cb) {
         ULONG copy = (ULONG)n < cb - 1 ? (ULONG)n : cb - 1;
         memcpy(buf, text, copy);

@@ -14,6 +14,7 @@ namespace pm::win {
 namespace {
 
 constexpr ULONG kFirstFreeTimerId = 0x10000;
+constexpr ULONG kMaxTimeout = 0xFFFFFFFFul;
 
 Timer **
 FindTimer(Queue *q, HWND hwnd, ULONG id)
@@ -117,8 +118,10 @@ WinStartTimer(HAB hab, HWND hwnd, ULONG idTimer, ULONG dtTimeout)
         *t = {hwnd, idTimer, 0, 0, q->timers};
         q->timers = t;
     }
-    t->interval = dtTimeout;
-    t->due = NowNs() + (int64_t)dtTimeout * kNsPerMs;
+    /* PM's timeouts are 32-bit; a longer one would overflow the clock
+     * arithmetic and fire at once. */
+    t->interval = dtTimeout < kMaxTimeout ? dtTimeout : kMaxTimeout;
+    t->due = NowNs() + (int64_t)t->interval * kNsPerMs;
     return idTimer;
 }
 

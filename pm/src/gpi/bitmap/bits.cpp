@@ -206,11 +206,14 @@ LONG GpiDrawBits(HPS hps, PVOID pBits, PBITMAPINFO2 pbmiInfoTable, LONG lCount,
     if (!t.Open(ps))
         return GPI_OK;
     /* The source rectangle, clipped to the data, becomes a store of the
-     * target's kind; then it is an ordinary transfer. */
+     * target's kind; then it is an ordinary transfer.  What the clip
+     * cuts off the source's left and bottom moves the target's corner
+     * along, so that every pel keeps its place. */
     int64_t sx0 = std::max<LONG>(p[2].x, 0), sy0 = std::max<LONG>(p[2].y, 0);
     int64_t sx1 = std::min<int64_t>(p[3].x, f.width), sy1 = std::min<int64_t>(p[3].y, f.height);
-    int64_t w = std::min<int64_t>(sx1 - sx0, p[1].x - p[0].x);
-    int64_t h = std::min<int64_t>(sy1 - sy0, p[1].y - p[0].y);
+    int64_t tx0 = p[0].x + (sx0 - p[2].x), ty0 = p[0].y + (sy0 - p[2].y);
+    int64_t w = std::min<int64_t>(sx1 - sx0, p[1].x - tx0);
+    int64_t h = std::min<int64_t>(sy1 - sy0, p[1].y - ty0);
     if (w <= 0 || h <= 0)
         return GPI_OK;
     Surface src;
@@ -225,8 +228,8 @@ LONG GpiDrawBits(HPS hps, PVOID pBits, PBITMAPINFO2 pbmiInfoTable, LONG lCount,
             out[x] = DataPel(f, row, sx0 + x, ps, *t.s);
     }
     BlitRect rect;
-    rect.col = t.Col(p[0].x);
-    rect.row = t.AreaTopRow(p[0].y + h);
+    rect.col = t.Col(tx0);
+    rect.row = t.AreaTopRow(ty0 + h);
     rect.w = w;
     rect.h = h;
     Blit(t, rect, &src, 0, 0, w, h, (unsigned)lRop, false);

@@ -73,7 +73,8 @@ BOOL DevQueryCaps(HDC hdc, LONG lStart, LONG lCount, LONG *alArray)
 {
     if (!G().dcs.Get(hdc))
         return Fail(PMERR_INV_HDC, (BOOL)FALSE);
-    if (lStart < 0 || lCount < 0 || lStart + lCount > CAPS_COUNT || (lCount && !alArray))
+    if (lStart < 0 || lStart > CAPS_COUNT || lCount < 0 || lCount > CAPS_COUNT - lStart ||
+        (lCount && !alArray))
         return Fail(PMERR_INV_GPI_PARM, (BOOL)FALSE);
     LONG caps[CAPS_COUNT];
     Capabilities(caps);

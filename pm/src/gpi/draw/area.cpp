@@ -25,6 +25,14 @@ struct Crossing {
     int dir;
 };
 
+/* The first column whose centre lies right of x, held to the coordinate
+ * limit: a crossing far outside the store must not overflow the cast. */
+int64_t Column(double x)
+{
+    const double lim = (double)kCoordLimit;
+    return (int64_t)ceil(std::clamp(x - 0.5, -lim, lim));
+}
+
 /* The spans of one row, by the even-odd or the winding rule. */
 void FillRow(Target &t, int64_t row, const std::vector<Edge> &edges, bool winding, const Ink &ink,
              std::vector<Crossing> *xs)
@@ -45,7 +53,7 @@ void FillRow(Target &t, int64_t row, const std::vector<Edge> &edges, bool windin
         bool inside = winding ? wind != 0 : (wind & 1);
         if (!inside)
             continue;
-        int64_t c0 = (int64_t)ceil((*xs)[i].x - 0.5), c1 = (int64_t)ceil((*xs)[i + 1].x - 0.5);
+        int64_t c0 = Column((*xs)[i].x), c1 = Column((*xs)[i + 1].x);
         PaintSpan(t, row, c0, c1, ink);
     }
 }

@@ -237,7 +237,8 @@ BOOL GpiQueryWidthTable(HPS hps, LONG lFirstChar, LONG lCount, PLONG alData)
     PS *ps = LookupPS(hps);
     if (!ps)
         return FALSE;
-    if (lFirstChar < 0 || lCount < 0 || lFirstChar + lCount > 256 || (lCount && !alData))
+    if (lFirstChar < 0 || lFirstChar > 256 || lCount < 0 || lCount > 256 - lFirstChar ||
+        (lCount && !alData))
         return Fail(PMERR_INV_GPI_PARM, (BOOL)FALSE);
     Strike *s = StrikeOf(ps, nullptr);
     if (!s)

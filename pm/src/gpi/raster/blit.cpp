@@ -37,26 +37,24 @@ struct Conv {
 };
 
 /* A copy of the source area when it shares the target's store, so that
- * overlapping transfers read what was there before. */
+ * overlapping transfers read what was there before.  Only the part inside
+ * the store is copied, addressed as before: what lies outside reads as
+ * outside the copy, as it would outside another store.  Null when no pel
+ * of the source exists (or no memory for the copy). */
 const Surface *Snapshot(const Surface *src, const Surface *dst, int64_t *scol, int64_t *srow,
                         int64_t sw, int64_t sh, Surface *tmp)
 {
     if (src != dst)
         return src;
-    if (sw > INT32_MAX || sh > INT32_MAX || !tmp->Resize((int)sw, (int)sh, src->mask))
+    int64_t x0 = std::max<int64_t>(*scol, 0), y0 = std::max<int64_t>(*srow, 0);
+    int64_t x1 = std::min<int64_t>(*scol + sw, src->width);
+    int64_t y1 = std::min<int64_t>(*srow + sh, src->height);
+    if (x1 <= x0 || y1 <= y0 || !tmp->Resize((int)(x1 - x0), (int)(y1 - y0), src->mask))
         return nullptr;
-    for (int64_t r = 0; r < sh; r++) {
-        int64_t y = *srow + r;
-        if (y < 0 || y >= src->height)
-            continue;
-        for (int64_t c = 0; c < sw; c++) {
-            int64_t x = *scol + c;
-            if (x >= 0 && x < src->width)
-                tmp->Row((int)r)[c] = src->Row((int)y)[x];
-        }
-    }
-    *scol = 0;
-    *srow = 0;
+    for (int64_t r = y0; r < y1; r++)
+        memcpy(tmp->Row((int)(r - y0)), src->Row((int)r) + x0, (size_t)(x1 - x0) * sizeof(uint32_t));
+    *scol -= x0;
+    *srow -= y0;
     return tmp;
 }
 
