@@ -47,4 +47,23 @@ EOF_CHILD
     is(canonical($slave), 1, 'afterwards it is canonical again');
 }
 
+# A forked child that ends, however it ends, leaves the terminal as the
+# process with the handler set it.
+for my $ending ('exit 0', 'ZelTest::mox_exit(0)') {
+    my ($status, $stdout) = run_perl(<<"EOF_CHILD", $slave);
+use POSIX qw(ICANON);
+use ZelTest;
+sysopen(my \$tty, \$ARGV[0], POSIX::O_RDWR() | POSIX::O_NOCTTY()) or die;
+ZelTest::file_handler(fileno \$tty, 2, 1);
+my \$pid = fork // die "fork: \$!";
+if (\$pid == 0) { $ending }
+waitpid \$pid, 0;
+my \$modes = POSIX::Termios->new;
+\$modes->getattr(fileno \$tty);
+print((\$modes->getlflag & ICANON) ? "canonical\\n" : "raw\\n");
+EOF_CHILD
+    is($stdout, "raw\n", "a child's $ending keeps the terminal out of canonical input");
+    is(canonical($slave), 1, 'which the end of the program gives back');
+}
+
 done_testing;

@@ -138,21 +138,25 @@ setIdResult(Mox_Interp *interp, int id)
 }
 
 /* A new request for the callback of the values behind the first two,
- * put at the front of the list. */
+ * put at the front of the list.  The callback is made first: a value
+ * it refuses raises a Perl exception, which must find nothing yet
+ * allocated. */
 static MoxAfterInfo *
 newAfterInfo(MoxAfterAssocData *assoc, int argc, Arg *argv)
 {
     dTHX;
+    LangCallback *command;
+    if (argc == 3) {
+        command = LangMakeCallback(argv[2]);
+    } else {
+        Arg list = Mox_Merge(argc - 2, argv + 2);
+        command = LangMakeCallback(list);
+        SvREFCNT_dec(list);
+    }
     MoxAfterInfo *request;
     Newxz(request, 1, MoxAfterInfo);
     request->assoc = assoc;
-    if (argc == 3) {
-        request->command = LangMakeCallback(argv[2]);
-    } else {
-        Arg list = Mox_Merge(argc - 2, argv + 2);
-        request->command = LangMakeCallback(list);
-        SvREFCNT_dec(list);
-    }
+    request->command = command;
     request->id = afterId++;
     request->next = assoc->first;
     assoc->first = request;

@@ -39,6 +39,7 @@ struct MoxFileHandler {
     ClientData clientData;
     int terminalFd;             /* a descriptor of our own on the terminal */
     tcflag_t clearedLocalModes; /* what was turned off there, or 0 */
+    pid_t terminalChangedBy;    /* the process that turned it off */
     MoxFileHandler *next;
 };
 
@@ -132,6 +133,13 @@ Mox_GetNotifierData(Mox_File file, Mox_FileFreeProc **freeProcPtr)
  * Terminal input mode.
  */
 
+/*
+ * RestoreTerminal --
+ *
+ *	A forked child shares the terminal with the process that changed
+ *	it, which goes on reading from it with its handler: only that
+ *	process turns the modes back on.
+ */
 static void
 RestoreTerminal(MoxFileHandler *handler)
 {
@@ -139,7 +147,8 @@ RestoreTerminal(MoxFileHandler *handler)
         return;
     }
     struct termios modes;
-    if (tcgetattr(handler->terminalFd, &modes) == 0) {
+    if (handler->terminalChangedBy == getpid()
+        && tcgetattr(handler->terminalFd, &modes) == 0) {
         modes.c_lflag |= handler->clearedLocalModes;
         tcsetattr(handler->terminalFd, TCSANOW, &modes);
     }
@@ -188,6 +197,7 @@ LeaveCanonicalInput(MoxFileHandler *handler)
     }
     handler->terminalFd = own;
     handler->clearedLocalModes = ICANON;
+    handler->terminalChangedBy = getpid();
     if (!terminalExitRegistered) {
         atexit(RestoreAllTerminals);
         terminalExitRegistered = 1;
