@@ -126,6 +126,9 @@ subtest 'creation that fails' => sub {
          'a bad name');
     like(error_of(sub { Zel::MainWindow->new(-width) }), qr/^value for "-width" missing/,
          'a main window with an option but no value');
+    like(error_of(sub { Zel::MainWindow::Create('bare') }),
+         qr/^wrong # args: should be "toplevel pathName \?options\?"/,
+         'a main window without even a command name');
 };
 
 done_testing;

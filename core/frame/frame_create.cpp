@@ -214,7 +214,9 @@ ZelCreateFrame(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv, i
     Colormap colormap = None;
 
     if (argc < 2) {
-        Mox_AppendResult(interp, "wrong # args: should be \"", LangString(argv[0]),
+        /* Zel::MainWindow::Create may pass no words at all. */
+        const char *command = argc > 0 ? LangString(argv[0]) : toplevel ? "toplevel" : "frame";
+        Mox_AppendResult(interp, "wrong # args: should be \"", command,
                          " pathName ?options?\"", NULL);
         return MOX_ERROR;
     }
