@@ -80,6 +80,11 @@ my @more = (
     [sub { ZelTestCmd::after() }, 'after'],
     [sub { $w->bind }, 'bind .w'],
     [sub { $w->bind('Button', '<1>', $cb) }, "bind Button <1> $cb"],
+    # Words compared exactly: a NUL and more after them make other words
+    # (which the command answers up to the NUL).
+    [sub { ZelTestCmd::destroy("Zel\0x", $w) }, 'destroy Zel .w'],
+    [sub { $w->option("get\0x", 'a') }, 'option get a'],
+    [sub { $w->image("names\0x") }, 'image names .w'],
 );
 for (@examples, @more) {
     my ($call, $vector) = @$_;

@@ -137,6 +137,22 @@ is_deeply([ZelTest::trace_var($ip, \1, 'r')], [1, 'Cannot trace readonly variabl
     is_deeply(\@log, ['o=1', 'k=1', 'k=2'], 'a trace procedure can remove its own trace');
     ZelTest::untrace_var($ip, \$once, 'k');
 }
+{
+    # Perl has the next trace in hand while one runs.
+    my $other = 0;
+    ZelTest::trace_var($ip, \$other, 'o', 'other');
+    ZelTest::trace_var($ip, \$other, 'k');
+    ZelTest::trace_var($ip, \$other, 'z');
+    @log = ();
+    $other = 1;
+    $other = 2;
+    is_deeply(\@log, ['o=1', 'z=1', 'o=2', 'z=2'],
+              'a trace procedure can remove the trace that would run next');
+    ZelTest::trace_var($ip, \$other, 'k');
+    @log = ();
+    $other = 3;
+    is_deeply(\@log, ['o=3', 'z=3'], 'and one made later in its place');
+}
 
 # A trace on a linked scalar sees the value the link stored.
 {

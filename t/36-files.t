@@ -69,6 +69,10 @@ is(ZelTest::translate_file_name($ip, '~/x y'), '~/x y', 'file names are not expa
         is_deeply([$status, $result], [1, "Cannot get file from $fh"], 'no Zel::GetFILE, no stream');
     }
 
+    # The toolkit's own Zel::GetFILE takes a handle's name as well.
+    my ($by_name, $why) = ZelTest::get_open_file($ip, 'STDIN', 0);
+    is_deeply([$by_name, $why], [0, ''], 'a handle given by its name');
+
     no warnings 'redefine';
     local *Zel::GetFILE = sub { my ($handle, $writing) = @_; fileno($handle) // -1 };
     my ($ok, undef, $stream) = ZelTest::get_open_file($ip, $fh, 0);

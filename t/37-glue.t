@@ -55,6 +55,20 @@ is(ZelTest::cmp_callback(@$_), 0, 'different: ' . $shown->($_)) for @different;
     my @array = (1, 2);
     is(ZelTest::cmp_callback(\@array, \@array), 1, 'the same array');
 }
+{
+    # Values that contain themselves.
+    my @loops = map { my $l = [$_]; push @$l, $l; $l } 1, 1, 2;
+    my ($r, $s);
+    $r = \$r;
+    $s = \$s;
+    is(ZelTest::cmp_callback(@loops[0, 1]), 1, 'equal arrays that contain themselves');
+    is(ZelTest::cmp_callback(@loops[0, 2]), 0, 'such arrays that differ');
+    is(ZelTest::cmp_callback($r, $s), 1, 'references that refer to themselves');
+    is(ZelTest::cmp_callback($loops[0], $r), 0, 'and one of each');
+    $_->[1] = undef for @loops;
+    undef $r;
+    undef $s;
+}
 
 # Commands are Perl functions; creating one only checks it exists.
 {

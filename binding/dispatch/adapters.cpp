@@ -135,10 +135,12 @@ isSubcommand(pTHX_ SV *sv)
     return SvPOK(sv) && !ZelIsOptionLike(aTHX_ sv);
 }
 
+/* Exactly the text: a longer string with a NUL after the text is not. */
 int
 isString(pTHX_ SV *sv, const char *text)
 {
-    return SvPOK(sv) && strcmp(SvPVX(sv), text) == 0;
+    size_t length = strlen(text);
+    return SvPOK(sv) && SvCUR(sv) == length && memcmp(SvPVX(sv), text, length) == 0;
 }
 
 } // namespace

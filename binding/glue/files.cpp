@@ -68,8 +68,9 @@ Mox_Seek(ClientData stream, int offset, int whence)
 
 namespace {
 
-/* The IO of a Perl file handle given as a glob, a reference to one, or
- * an IO object; null for anything else (no croak from here). */
+/* The IO of a Perl file handle given as a glob, a reference to one, an
+ * IO object or the handle's name (STDIN), as Zel::GetFILE takes it; null
+ * for anything else (no croak from here). */
 IO *
 handleIO(pTHX_ SV *handle)
 {
@@ -82,6 +83,10 @@ handleIO(pTHX_ SV *handle)
     }
     if (isGV_with_GP(sv)) {
         return GvIO((GV *)sv);
+    }
+    if (!SvROK(handle) && SvPOK(sv)) {
+        GV *gv = gv_fetchsv_nomg(sv, 0, SVt_PVIO);
+        return gv != NULL ? GvIO(gv) : NULL;
     }
     return NULL;
 }

@@ -41,29 +41,36 @@ sameText(pTHX_ SV *a, SV *b)
     return na == nb && memcmp(ta, tb, na) == 0;
 }
 
-} // namespace
+/* The pairs being compared further out: a value may contain itself. */
+struct Comparing {
+    SV *a;
+    SV *b;
+    const Comparing *outer;
+};
 
-/*
- * LangCmpCallback --
- *
- *	Deep equality of two callback values, as the cancel form of "after"
- *	needs it: 1 when equal.
- */
-extern "C" int
-LangCmpCallback(Arg a, Arg b)
+int
+compareValues(pTHX_ SV *a, SV *b, const Comparing *outer)
 {
-    dTHX;
     if (a == b) {
         return 1;
     }
     if (a == NULL || b == NULL) {
         return 0;
     }
+    /* Meeting a pair again means following a cycle on both sides: the
+     * pair is equal unless something else along the way differs. */
+    for (const Comparing *c = outer; c != NULL; c = c->outer) {
+        if (c->a == a && c->b == b) {
+            return 1;
+        }
+    }
+    Comparing here = {a, b, outer};
+
     /* References first: a scalar that once held a string keeps its wider
      * internal type after it takes a reference, so types alone would part
      * two references to the same code. */
     if (SvROK(a) || SvROK(b)) {
-        return SvROK(a) && SvROK(b) && LangCmpCallback(SvRV(a), SvRV(b));
+        return SvROK(a) && SvROK(b) && compareValues(aTHX_ SvRV(a), SvRV(b), &here);
     }
     if (SvTYPE(a) != SvTYPE(b)) {
         return 0;
@@ -85,11 +92,26 @@ LangCmpCallback(Arg a, Arg b)
             if ((ex == NULL) != (ey == NULL)) {
                 return 0;
             }
-            if (ex != NULL && !LangCmpCallback(*ex, *ey)) {
+            if (ex != NULL && !compareValues(aTHX_ *ex, *ey, &here)) {
                 return 0;
             }
         }
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+/*
+ * LangCmpCallback --
+ *
+ *	Deep equality of two callback values, as the cancel form of "after"
+ *	needs it: 1 when equal.
+ */
+extern "C" int
+LangCmpCallback(Arg a, Arg b)
+{
+    dTHX;
+    return compareValues(aTHX_ a, b, NULL);
 }

@@ -62,6 +62,27 @@ newObject(pTHX_ Mox_Interp *interp, const char *key, const Lang_CmdInfo *init,
     return info;
 }
 
+/*
+ * freeObjectName --
+ *
+ *	A named object's record holds its name as a Perl string of its own;
+ *	the string goes when the record does, with the object's magic.
+ */
+int
+freeObjectName(pTHX_ SV *object, MAGIC *mg)
+{
+    SV *bytes = mg->mg_obj;
+    if (bytes != NULL && SvPOK(bytes) && SvCUR(bytes) == sizeof(Lang_CmdInfo)) {
+        Lang_CmdInfo *info = (Lang_CmdInfo *)SvPVX(bytes);
+        SV *name = info->image;
+        info->image = NULL;
+        SvREFCNT_dec(name);
+    }
+    return 0;
+}
+
+MGVTBL namedObjectMagic = {NULL, NULL, NULL, NULL, freeObjectName, NULL, NULL, NULL};
+
 } // namespace
 
 extern "C" Mox_Command
@@ -85,6 +106,7 @@ Lang_CreateObject(Mox_Interp *interp, const char *name, Mox_CmdProc *proc,
                          newSVpv(name, 0)};
     HV *object;
     Lang_CmdInfo *info = newObject(aTHX_ interp, name, &init, &object);
+    mg_find((SV *)object, PERL_MAGIC_ext)->mg_virtual = &namedObjectMagic;
 
     /* The interpreter record's entry is the only reference. */
     SvREFCNT_dec_NN((SV *)object);

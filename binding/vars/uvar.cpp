@@ -38,26 +38,62 @@ ZelUvarOf(MAGIC *mg)
     return (struct ufuncs *)mg->mg_ptr;
 }
 
+namespace {
+
+/* The set procedure of an entry removed while Perl walked the chain. */
+I32
+inertUvarSet(pTHX_ IV index, SV *sv)
+{
+    return 0;
+}
+
+int
+isInert(struct ufuncs *uf)
+{
+    return uf->uf_val == NULL && uf->uf_set == inertUvarSet;
+}
+
+} // namespace
+
 void
 ZelRemoveUvars(pTHX_ SV *sv, int (*drop)(struct ufuncs *uf, void *arg), void *arg)
 {
     if (SvTYPE(sv) < SVt_PVMG || SvMAGIC(sv) == NULL) {
         return;
     }
+    /* Inside the value's own magic (a trace procedure, a tie's STORE) Perl
+     * walks the chain with the flags switched off, and has taken the next
+     * entry already: an entry unlinked now could be that one.  Such
+     * entries are made inert instead; a later removal unlinks them. */
+    int walking = !SvMAGICAL(sv);
     /* A trace may hold the last reference to the value. */
     SvREFCNT_inc_simple_void_NN(sv);
     MAGIC **link = &((XPVMG *)SvANY(sv))->xmg_u.xmg_magic;
     while (*link != NULL) {
         MAGIC *mg = *link;
         struct ufuncs *uf = ZelUvarOf(mg);
-        if (uf == NULL || (drop != NULL && !drop(uf, arg))) {
+        int inert = uf != NULL && isInert(uf);
+        if (uf == NULL || (inert && walking)
+            || (!inert && drop != NULL && !drop(uf, arg))) {
+            link = &mg->mg_moremagic;
+            continue;
+        }
+        ZelReleaseTrace(aTHX_ uf);
+        if (walking) {
+            uf->uf_val = NULL;
+            uf->uf_set = inertUvarSet;
+            uf->uf_index = 0;
             link = &mg->mg_moremagic;
             continue;
         }
         *link = mg->mg_moremagic;
-        ZelReleaseTrace(aTHX_ uf);
         Safefree(mg->mg_ptr);
         Safefree(mg);
+    }
+    if (walking) {
+        /* Perl sets the flags back when its walk ends. */
+        sv_2mortal(sv);
+        return;
     }
     if (SvMAGIC(sv) != NULL) {
         mg_magical(sv);

@@ -20,7 +20,8 @@ struct ufuncs *ZelUvarOf(MAGIC *mg);
 
 /* Unlinks and frees every uvar entry for which `drop` says yes (all of
  * them when drop is null), then settles the value's magic flags.  The
- * trace record behind a removed entry goes with it. */
+ * trace record behind a removed entry goes with it.  Inside the value's
+ * own magic the entries are left in the chain, inert, for a later call. */
 void ZelRemoveUvars(pTHX_ SV *sv, int (*drop)(struct ufuncs *uf, void *arg),
                     void *arg);
 

@@ -64,6 +64,18 @@ onceTrace(ClientData clientData, Mox_Interp *interp, Var var, const char *part2,
     return NULL;
 }
 
+/* Logs like loggingTrace, then removes the logging trace tagged "k". */
+char *
+untraceOtherTrace(ClientData clientData, Mox_Interp *interp, Var var,
+                  const char *part2, int flags)
+{
+    dTHX;
+    zelTestLog(aTHX_ newSVpvf("%s=%s", (const char *)clientData, LangString(var)));
+    Mox_UntraceVar(interp, var, 0, loggingTrace,
+                   (ClientData)traceTag(aTHX_ sv_2mortal(newSVpvs("k"))));
+    return NULL;
+}
+
 char *
 complainingTrace(ClientData clientData, Mox_Interp *interp, Var var,
                  const char *part2, int flags)
@@ -137,7 +149,8 @@ ZELTEST_XS(native_double)
 
 /* ZelTest::trace_var(interp, \$var, tag, [kind]): a trace that logs
  * "<tag>=<value>" ("log", the default), one that does so once and then
- * removes itself ("once"), or one that returns a message ("complain");
+ * removes itself ("once"), one that does so and removes the logging trace
+ * tagged "k" ("other"), or one that returns a message ("complain");
  * (status, result). */
 ZELTEST_XS(trace_var)
 {
@@ -148,6 +161,7 @@ ZELTEST_XS(trace_var)
     const char *kind = items > 3 ? SvPV_nolen(ST(3)) : "log";
     Mox_VarTraceProc *proc = strcmp(kind, "complain") == 0 ? complainingTrace
                            : strcmp(kind, "once") == 0     ? onceTrace
+                           : strcmp(kind, "other") == 0    ? untraceOtherTrace
                                                            : loggingTrace;
     int status = Mox_TraceVar(interp, varArg(aTHX_ ST(1)), 0, proc,
                               (ClientData)traceTag(aTHX_ ST(2)));

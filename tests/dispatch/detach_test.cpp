@@ -105,4 +105,36 @@ TEST(WidgetObject, DeletedThenDetached)
         << out.detachedError;
 }
 
+// A named object's name lives as long as the object: the object goes
+// when its entry is replaced and nothing else holds it, its name with it.
+struct NameRefs {
+    U32 whileLive;
+    U32 afterReplaced;
+};
+
+void
+replaceNamed(void *arg)
+{
+    dTHX;
+    NameRefs *out = (NameRefs *)arg;
+    Mox_Interp *interp = Mox_CreateInterp();
+    Lang_CmdInfo *info = Lang_CreateObject(interp, "img", quietCommand, NULL, NULL);
+    SV *name = SvREFCNT_inc_simple_NN(info->image);
+    out->whileLive = SvREFCNT(name);
+    Lang_DeleteObject(interp, info);
+    Lang_CreateObject(interp, "img", quietCommand, NULL, NULL);
+    out->afterReplaced = SvREFCNT(name);
+    SvREFCNT_dec(name);
+    Mox_DeleteInterp(interp);
+}
+
+TEST(NamedObject, NameGoesWithTheObject)
+{
+    NameRefs out = {0, 0};
+    EvalOutcome outcome = runInPerlEval(replaceNamed, &out);
+    ASSERT_EQ(outcome.error, "");
+    EXPECT_EQ(out.whileLive, 2u);
+    EXPECT_EQ(out.afterReplaced, 1u);
+}
+
 } // namespace
