@@ -72,23 +72,77 @@ MapOrUnmap(Zel_Window *winPtr, int map)
     }
 }
 
-/* The idle re-check of one master's slaves: only positions change. */
+/* The record of the pair, or NULL once the slave is dead or no longer
+ * kept. */
+static ZelMaintainedSlave *
+KeptSlave(Zel_Window *master, Zel_Window *slave)
+{
+    Mox_HashEntry *entry = Mox_FindHashEntry(&maintainTable, (char *)master);
+
+    if (entry == NULL || (slave->flags & ZEL_ALREADY_DEAD)) {
+        return NULL;
+    }
+    for (ZelMaintainedSlave *slavePtr =
+             ((ZelMaintainedMaster *)Mox_GetHashValue(entry))->slaves;
+            slavePtr != NULL; slavePtr = slavePtr->next) {
+        if (slavePtr->slave == slave) {
+            return slavePtr;
+        }
+    }
+    return NULL;
+}
+
+/*
+ * MaintainCheckProc --
+ *
+ *	The idle re-check of one master's slaves: only positions change.
+ *	Moving or mapping a slave runs its handlers at once, and they may
+ *	destroy any of the windows or stop keeping them, which frees the
+ *	records; so the windows are held, and each record is looked up
+ *	again before it is used.
+ */
 static void
 MaintainCheckProc(ClientData clientData)
 {
     ZelMaintainedMaster *masterPtr = (ZelMaintainedMaster *)clientData;
+    Zel_Window *master = masterPtr->slaves->master;
+    Zel_Window **slaves;
+    int count = 0;
 
     masterPtr->checkScheduled = 0;
     for (ZelMaintainedSlave *slavePtr = masterPtr->slaves; slavePtr != NULL;
             slavePtr = slavePtr->next) {
-        Zel_Window *slave = slavePtr->slave;
-        int x, y, map = SlavePosition(slavePtr, &x, &y);
+        count++;
+    }
+    slaves = (Zel_Window **)ZelAlloc(count * sizeof(Zel_Window *));
+    count = 0;
+    Mox_Preserve((ClientData)master);
+    for (ZelMaintainedSlave *slavePtr = masterPtr->slaves; slavePtr != NULL;
+            slavePtr = slavePtr->next) {
+        slaves[count] = slavePtr->slave;
+        Mox_Preserve((ClientData)slaves[count++]);
+    }
+    for (int i = 0; i < count; i++) {
+        Zel_Window *slave = slaves[i];
+        ZelMaintainedSlave *slavePtr = KeptSlave(master, slave);
+        int x, y, map;
 
+        if (slavePtr == NULL) {
+            continue;
+        }
+        map = SlavePosition(slavePtr, &x, &y);
         if (x != slave->winChanges.x || y != slave->winChanges.y) {
             Zel_MoveWindow(slave, x, y);
         }
-        MapOrUnmap(slave, map);
+        if (KeptSlave(master, slave) != NULL) {
+            MapOrUnmap(slave, map);
+        }
     }
+    for (int i = 0; i < count; i++) {
+        Mox_Release((ClientData)slaves[i]);
+    }
+    Mox_Release((ClientData)master);
+    ZelFree(slaves);
 }
 
 /* The handler on the master and each window up to the slave's parent. */

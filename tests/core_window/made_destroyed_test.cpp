@@ -319,4 +319,57 @@ TEST_F(MadeDestroyed, AMaintainedSlaveDestroyedByItsConfigureNotifyIsNotMapped)
     drain();
 }
 
+// The idle re-check after the master moved moves each slave, and the
+// slave's handlers may destroy a slave, the other slave or the master;
+// the re-check then goes on with what is left (valgrind sees any read
+// of a freed record).
+TEST_F(MadeDestroyed, TheReCheckOfMaintainedSlavesSurvivesTheirHandlers)
+{
+    enum Victim { kFirst, kSecond, kMaster };
+    const struct {
+        const char *name;
+        Victim victim;
+    } cases[] = {
+        {"a slave destroys the slave checked first", kFirst},
+        {"a slave destroys the slave checked next", kSecond},
+        {"a slave destroys the master", kMaster},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Zel_Window *master = owing(app, ".m");
+        Zel_Window *older = owing(app, ".s1");
+        Zel_Window *newer = owing(app, ".s2");
+        for (Zel_Window *w : {master, older, newer}) {
+            Zel_MakeWindowExist(w);
+        }
+        Zel_MaintainGeometry(older, master, 5, 5, 10, 10);
+        Zel_MaintainGeometry(newer, master, 20, 5, 10, 10);
+        drain();
+
+        // The newest slave is checked first.
+        Zel_Window *victims[] = {newer, older, master};
+        Destroyer destroyer = {victims[c.victim]};
+        for (Zel_Window *w : {older, newer}) {
+            Zel_CreateEventHandler(w, StructureNotifyMask, destroyOnConfigure, &destroyer);
+        }
+        Zel_MoveWindow(master, 30, 40);
+        drain();
+
+        EXPECT_EQ(destroyer.victim, nullptr) << "the handler ran";
+        if (c.victim == kSecond) {
+            EXPECT_EQ(newer->winChanges.x, 30 + 20) << "the first slave was moved";
+        } else if (c.victim == kFirst) {
+            EXPECT_EQ(older->winChanges.x, 30 + 5) << "the next slave was still moved";
+        }
+        for (const char *path : {".m", ".s1", ".s2"}) {
+            Zel_Window *w = Zel_NameToWindow(interp, path, app);
+            Mox_ResetResult(interp);
+            if (w != nullptr) {
+                Zel_DestroyWindow(w);
+            }
+        }
+        drain();
+    }
+}
+
 } // namespace
