@@ -6,10 +6,9 @@
  *	the program gave for it, or else destroys the top-level.
  */
 #include "os2/wm/wm.h"
+#include "zel/dstring.h"
 
-#include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
 
 namespace {
 
@@ -95,20 +94,21 @@ ZelWmProtocolEventProc(Zel_Window *winPtr, XEvent *eventPtr)
         }
         return;
     }
-    /* Protocol names are the program's: the line is as long as needed. */
-    static const char kFormat[] = "\n    (command for \"%s\" window manager protocol)";
+    /* The name lives as long as the display, beyond the callback. */
     const char *name = Zel_GetAtomName(winPtr, protocol);
-    size_t size = sizeof(kFormat) + strlen(name);
-    char *info = (char *)malloc(size);
-    if (info != NULL) snprintf(info, size, kFormat, name);
     Mox_Interp *interp = protPtr->interp;
     Mox_Preserve(protPtr);
     Mox_Preserve(interp);
     if (LangDoCallback(interp, protPtr->callback, 0, 0, NULL) != MOX_OK) {
-        if (info != NULL) Mox_AddErrorInfo(interp, info);
+        Mox_DString info;
+        Mox_DStringInit(&info);
+        Mox_DStringAppend(&info, "\n    (command for \"", -1);
+        Mox_DStringAppend(&info, name, -1);
+        Mox_DStringAppend(&info, "\" window manager protocol)", -1);
+        Mox_AddErrorInfo(interp, Mox_DStringValue(&info));
+        Mox_DStringFree(&info);
         Mox_BackgroundError(interp);
     }
-    free(info);
     Mox_Release(interp);
     Mox_Release(protPtr);
 }
