@@ -519,7 +519,7 @@ ZelGenerateEvent(Mox_Interp *interp, Zel_Window *mainWin, int argc, Arg *args)
         return 1;
     }
     if (*p != '\0') {
-        Mox_AppendResult(interp, "only one event specification allowed", NULL);
+        Mox_AppendResult(interp, "only one event description allowed", NULL);
         return 1;
     }
     if (argc % 2 != 0) {

@@ -157,7 +157,7 @@ TEST_F(EventCommand, GenerateErrors)
     } cases[] = {
         {{"generate", ".nowhere", "<Key-a>"}, "bad window path name \".nowhere\""},
         {{"generate", ".", "<Double-1>"}, "Double or Triple modifier not allowed"},
-        {{"generate", ".", "<Key-a><Key-b>"}, "only one event specification allowed"},
+        {{"generate", ".", "<Key-a><Key-b>"}, "only one event description allowed"},
         {{"generate", ".", "<Key-a>", "-x"}, "value for \"-x\" missing"},
         {{"generate", ".", "<Key-a>", "-count", "1"},
          "bad option to <Key-a> event: \"-count\""},
