@@ -1,5 +1,7 @@
 #include "port_fixture.h"
 
+#include "pixmap_picture.h"
+
 #include "os2/gc/gc.h"
 
 void
@@ -58,28 +60,13 @@ PortTest::MakeGC(unsigned long mask, XGCValues *values)
 LONG
 PortTest::Pixel(Pixmap pixmap, int x, int y) const
 {
-    return PmTestGfxBitmapPixel((HBITMAP)ZelOS2DrawableOf(pixmap)->handle, x, y);
+    return PixmapPixel(pixmap, x, y);
 }
 
 std::string
 PortTest::Picture(Pixmap pixmap, const std::vector<std::pair<LONG, char>> &legend) const
 {
-    SIZEL size;
-    GpiQueryBitmapDimension((HBITMAP)ZelOS2DrawableOf(pixmap)->handle, &size);
-    std::string text;
-    for (int y = 0; y < size.cy; y++) {
-        for (int x = 0; x < size.cx; x++) {
-            char c = '.';
-            for (const auto &[pixel, mark] : legend) {
-                if (Pixel(pixmap, x, y) == pixel) {
-                    c = mark;
-                }
-            }
-            text += c;
-        }
-        text += '\n';
-    }
-    return text;
+    return PixmapPicture(pixmap, legend);
 }
 
 Pixmap

@@ -1,5 +1,7 @@
 #include "resources_fixture.h"
 
+#include "port_gfx/pixmap_picture.h"
+
 #include "pm/pmtest.h"
 #include "pm/pmtest_gfx.h"
 
@@ -100,26 +102,11 @@ ResourcesTest::MakePixmap(int width, int height, unsigned long paper)
 LONG
 ResourcesTest::Pixel(Pixmap pixmap, int x, int y) const
 {
-    return PmTestGfxBitmapPixel((HBITMAP)ZelOS2DrawableOf(pixmap)->handle, x, y);
+    return PixmapPixel(pixmap, x, y);
 }
 
 std::string
 ResourcesTest::Picture(Pixmap pixmap, const std::vector<std::pair<LONG, char>> &legend) const
 {
-    SIZEL size;
-    GpiQueryBitmapDimension((HBITMAP)ZelOS2DrawableOf(pixmap)->handle, &size);
-    std::string text;
-    for (int y = 0; y < size.cy; y++) {
-        for (int x = 0; x < size.cx; x++) {
-            char c = '.';
-            for (const auto &[pixel, mark] : legend) {
-                if (Pixel(pixmap, x, y) == pixel) {
-                    c = mark;
-                }
-            }
-            text += c;
-        }
-        text += '\n';
-    }
-    return text;
+    return PixmapPicture(pixmap, legend);
 }
