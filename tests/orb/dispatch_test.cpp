@@ -20,38 +20,29 @@ seen(const char *proc, int argc, Arg *args)
     return line;
 }
 
-template <int Status>
+// The recording procedures: each logs its call, sets a result of its
+// own and returns its status.
+struct Recorder {
+    const char *name;
+    int status;
+};
+const Recorder kRecorders[] = {
+    {"cget", MOX_OK}, {"configure", MOX_OK}, {"delete", MOX_ERROR}, {"catchall", MOX_BREAK}};
+
+template <int Which>
 int
-recorder(const char *proc, ClientData clientData, Mox_Interp *interp, int argc, Arg *args)
+recorded(ClientData clientData, Mox_Interp *interp, int argc, Arg *args)
 {
-    calls += seen(proc, argc, args) + (clientData == &calls ? "" : " (wrong client data)");
+    const Recorder &r = kRecorders[Which];
+    calls += seen(r.name, argc, args) + (clientData == &calls ? "" : " (wrong client data)");
     Mox_SetResult(interp, (char *)"from the procedure", MOX_STATIC);
-    return Status;
+    return r.status;
 }
 
-int
-cgetProc(ClientData cd, Mox_Interp *interp, int argc, Arg *args)
-{
-    return recorder<MOX_OK>("cget", cd, interp, argc, args);
-}
-
-int
-configureProc(ClientData cd, Mox_Interp *interp, int argc, Arg *args)
-{
-    return recorder<MOX_OK>("configure", cd, interp, argc, args);
-}
-
-int
-deleteProc(ClientData cd, Mox_Interp *interp, int argc, Arg *args)
-{
-    return recorder<MOX_ERROR>("delete", cd, interp, argc, args);
-}
-
-int
-catchAllProc(ClientData cd, Mox_Interp *interp, int argc, Arg *args)
-{
-    return recorder<MOX_BREAK>("catchall", cd, interp, argc, args);
-}
+Mox_CmdProc *const cgetProc = recorded<0>;
+Mox_CmdProc *const configureProc = recorded<1>;
+Mox_CmdProc *const deleteProc = recorded<2>;
+Mox_CmdProc *const catchAllProc = recorded<3>;
 
 // Takes the words when the first of them begins with "@".
 int
