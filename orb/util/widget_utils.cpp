@@ -54,9 +54,10 @@ Orb_GetRenderBuffer(Display *display, Drawable drawable, int width, int height, 
     Zel_ErrorHandler handler =
         Zel_CreateErrorHandler(display, BadAlloc, -1, -1, noteBadAlloc, &refused);
     Pixmap pixmap = Zel_GetPixmap(display, drawable, width, height, depth);
-    /* The display carries requests out as they are made, so a refusal
-     * has been reported by now; the round trip that makes sure of it
-     * elsewhere counts as one more request. */
+    /* The display carries requests out as they are made, so a BadAlloc
+     * has reached the handler by now; the round trip that would wait for
+     * it counts as one request.  A pixmap that cannot be made is also
+     * None, without any error. */
     display->request++;
     Zel_DeleteErrorHandler(handler);
 
