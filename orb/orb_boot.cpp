@@ -2,7 +2,8 @@
  * orb_boot.cpp --
  *
  *	The Orb support's part of the boot: it publishes the three Orb tables
- *	and gives the Orb widgets the uids they compare their states with.
+ *	and gives the Orb widgets the uids they compare their states and
+ *	selection units with.
  */
 #include "zel/internal/zelmain.h"
 
@@ -20,9 +21,10 @@ Zel_Uid orbRowUid;
  * OrbBoot --
  *
  *	The uids come through the published tables, as a module would reach
- *	them; only "normal" and "disabled" are set here.  The built-in display
- *	item types are registered by the display item support itself once it
- *	exists.
+ *	them: the states "normal" and "disabled", and the selection units
+ *	"row" and "column" of the grid (nothing reads the cell uid).  The
+ *	built-in display item types are registered by the display item
+ *	support itself once it exists.
  */
 extern "C" void
 OrbBoot(void)
@@ -32,4 +34,6 @@ OrbBoot(void)
     ZEL_PUBLISH(OrbimgxpmVtab);
     *OrbintVtabPtr->orbNormalUid = ZelVtabPtr->Zel_GetUid("normal");
     *OrbintVtabPtr->orbDisabledUid = ZelVtabPtr->Zel_GetUid("disabled");
+    *OrbintVtabPtr->orbRowUid = ZelVtabPtr->Zel_GetUid("row");
+    *OrbintVtabPtr->orbColumnUid = ZelVtabPtr->Zel_GetUid("column");
 }

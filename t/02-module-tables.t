@@ -27,10 +27,12 @@ ok(defined &Zel::zeltest_cmd, 'slot 4 defines Zel::<name>');
 is($code, \&Zel::zeltest_cmd, 'and returns it');
 ok(ZelTest::command_proc_is_test(\&Zel::zeltest_cmd), 'with the procedure as client word');
 
-# The Orb boot set the uids behind OrbintVtab data slots 3 and 2.
-my ($normal, $disabled, $stable) = ZelTest::orb_uids();
+# The Orb boot set the uids behind OrbintVtab data slots 3, 2, 4 and 1.
+my ($normal, $disabled, $row, $column, $stable) = ZelTest::orb_uids();
 ok($normal, 'OrbintVtab slot 3 holds the uid of "normal"');
 ok($disabled, 'OrbintVtab slot 2 holds the uid of "disabled"');
+ok($row, 'OrbintVtab slot 4 holds the uid of "row"');
+ok($column, 'OrbintVtab slot 1 holds the uid of "column"');
 ok($stable, 'uids compare by address');
 
 done_testing;

@@ -131,8 +131,9 @@ ZELTEST_XS(method_name_of)
     XSRETURN(1);
 }
 
-/* ZelTest::orb_normal_uid_is_uid: OrbintVtab data slot 3 holds the uid of
- * "normal", the same pointer Zel_GetUid gives. */
+/* ZelTest::orb_uids: OrbintVtab data slots 3, 2, 4 and 1 hold the uids of
+ * "normal", "disabled", "row" and "column", the same pointers Zel_GetUid
+ * gives; then whether uids compare by address. */
 ZELTEST_XS(orb_uids)
 {
     dXSARGS;
@@ -140,6 +141,8 @@ ZELTEST_XS(orb_uids)
     SP -= items;
     mXPUSHi(orbNormalUid == Zel_GetUid("normal"));
     mXPUSHi(orbDisabledUid == Zel_GetUid("disabled"));
+    mXPUSHi(orbRowUid == Zel_GetUid("row"));
+    mXPUSHi(orbColumnUid == Zel_GetUid("column"));
     mXPUSHi(Zel_GetUid("normal") == Zel_GetUid("normal"));
     PUTBACK;
 }
