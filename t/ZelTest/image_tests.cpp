@@ -204,9 +204,11 @@ probeDelete(ClientData masterData)
     safefree(image);
 }
 
-/* One widget's use of an image, logging the changes it is told of. */
+/* One widget's use of an image, logging the changes it is told of; it
+ * draws into the widget's window. */
 struct ImageUse {
     Zel_Image *image;
+    Zel_Window *window;
     char tag[32];
 };
 
@@ -278,6 +280,7 @@ ZELTEST_XS(image_get)
     ImageUse *use = (ImageUse *)safecalloc(1, sizeof(ImageUse));
 
     snprintf(use->tag, sizeof(use->tag), "%s", SvPV_nolen(ST(2)));
+    use->window = winPtr;
     Mox_ResetResult(interp);
     use->image = Zel_GetImage(interp, winPtr, SvPV_nolen(ST(1)), useChanged, use);
     if (use->image == NULL) {
@@ -303,14 +306,19 @@ ZELTEST_XS(image_size)
     PUTBACK;
 }
 
-/* ZelTest::image_redraw(use, x, y, width, height, drawableX, drawableY). */
+/* ZelTest::image_redraw(use, x, y, width, height, drawableX, drawableY):
+ * draws into the window of the widget the use was got for, made to exist
+ * first. */
 ZELTEST_XS(image_redraw)
 {
     dXSARGS;
     if (items != 7) croak("Usage: ZelTest::image_redraw(use, x, y, w, h, dx, dy)");
-    Zel_RedrawImage(useArg(aTHX_ ST(0))->image, (int)SvIV(ST(1)),
-                    (int)SvIV(ST(2)), (int)SvIV(ST(3)), (int)SvIV(ST(4)), None,
-                    (int)SvIV(ST(5)), (int)SvIV(ST(6)));
+    ImageUse *use = useArg(aTHX_ ST(0));
+
+    Zel_MakeWindowExist(use->window);
+    Zel_RedrawImage(use->image, (int)SvIV(ST(1)), (int)SvIV(ST(2)), (int)SvIV(ST(3)),
+                    (int)SvIV(ST(4)), use->window->windowId, (int)SvIV(ST(5)),
+                    (int)SvIV(ST(6)));
     XSRETURN_EMPTY;
 }
 
