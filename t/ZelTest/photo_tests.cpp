@@ -15,6 +15,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "zel/lang.h"
 #include "zel/photo.h"
 
 namespace {
@@ -197,4 +198,15 @@ ZELTEST_XS(photo_builtin_formats)
     mPUSHp(table->zelPhotoGifFormat->name, strlen(table->zelPhotoGifFormat->name));
     mPUSHp(table->zelPhotoPpmFormat->name, strlen(table->zelPhotoPpmFormat->name));
     PUTBACK;
+}
+
+/* ZelTest::object_command(object, word, ...): runs the object's command on
+ * the words as its methods do, for words that no method entry carries. */
+ZELTEST_XS(object_command)
+{
+    dXSARGS;
+    if (items < 1) croak("Usage: ZelTest::object_command(object, word, ...)");
+    Lang_CmdInfo *info = WindowCommand(ST(0), NULL, 1);
+    int count = Call_Zel(info, items, &ST(0));
+    XSRETURN(count);
 }
