@@ -2,22 +2,12 @@
  * Photo.cpp --
  *
  *	The module Zel::Photo: the image type "photo", full-colour images
- *	kept as 24-bit pixels and shown through dithered instances, and the
- *	module's own table ZelimgphotoVtab.  Its boot publishes the table as
- *	$Zel::ZelimgphotoVtab, registers the type, then the PPM and the GIF
- *	formats through the table, so that GIF comes first.
+ *	kept as 24-bit pixels and shown through dithered instances.  Its
+ *	boot publishes the module's table as $Zel::ZelimgphotoVtab,
+ *	registers the type, then the PPM and the GIF formats through the
+ *	table, so that GIF comes first.
  */
 #include "ext/Photo/photo_int.h"
-
-Zel_ImageType imgPhotoType = {"photo", ImgPhotoMake, ImgPhotoGet, ImgPhotoDraw,
-                              ImgPhotoRelease, ImgPhotoDestroy, NULL};
-
-ZelimgphotoVtab zelimgphotoVtab = {
-    &zelPhotoGifFormat,    &zelPhotoPpmFormat,    Zel_AddPhotoFormat,
-    Zel_LookupPhoto,       Zel_PhotoClear,        Zel_PhotoGrow,
-    Zel_PhotoPixels,       Zel_PhotoSize,         Zel_PhotoStoreBlock,
-    Zel_PhotoStoreScaledBlock, Zel_PhotoFixSize,
-};
 
 ZEL_MODULE_BOOT(Zel__Photo, ZEL_BIND_TOOLKIT)
 {
