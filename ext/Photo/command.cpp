@@ -8,7 +8,6 @@
  */
 #include "ext/Photo/photo_int.h"
 
-#include <errno.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -114,27 +113,6 @@ copiedLength(int span, int subsample, int zoom)
     }
     long long step = subsample > 0 ? subsample : -(long long)subsample;
     return (span + step - 1) / step * zoom;
-}
-
-/* The named file opened for reading, or NULL with the message. */
-FILE *
-openImageFile(Mox_Interp *interp, const char *name)
-{
-    Mox_DString buffer;
-    char *fileName = Mox_TranslateFileName(interp, name, &buffer);
-    FILE *file;
-
-    if (fileName == NULL) {
-        return NULL;
-    }
-    file = fopen(fileName, "rb");
-    int openError = errno;
-    Mox_DStringFree(&buffer);
-    if (file == NULL) {
-        Mox_AppendResult(interp, "couldn't read image file \"", name, "\": ",
-                         strerror(openError), NULL);
-    }
-    return file;
 }
 
 int
@@ -402,7 +380,7 @@ readCmd(PhotoMasterRecord *master, Mox_Interp *interp, const char *name, int arg
         return 1;
     }
     const char *fileName = LangString(o.name);
-    if ((file = openImageFile(interp, fileName)) == NULL) {
+    if ((file = PhotoOpenFile(interp, fileName)) == NULL) {
         return 1;
     }
     status = FindFileFormat(interp, file, fileName, o.format, &formatPtr, &fileWidth,

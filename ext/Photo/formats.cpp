@@ -9,6 +9,7 @@
  */
 #include "ext/Photo/photo_int.h"
 
+#include <errno.h>
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
@@ -53,6 +54,82 @@ atLeastOne(int *widthPtr, int *heightPtr)
     }
 }
 
+/*
+ * Readers --
+ *
+ *	What tells the two kinds of reading apart: which formats read that
+ *	kind, the option named when a named format cannot, and the question
+ *	put to each format tried.
+ */
+struct Readers {
+    bool (*reads)(const Zel_PhotoFormat *formatPtr);
+    const char *option;
+    int (*matches)(const Zel_PhotoFormat *formatPtr, void *source, const char *fileName,
+                   const char *formatString, int *widthPtr, int *heightPtr);
+};
+
+int
+fileMatches(const Zel_PhotoFormat *f, void *source, const char *fileName,
+            const char *formatString, int *widthPtr, int *heightPtr)
+{
+    FILE *file = (FILE *)source;
+
+    fseek(file, 0, SEEK_SET);
+    if (!f->fileMatchProc(file, fileName, formatString, widthPtr, heightPtr)) {
+        return 0;
+    }
+    atLeastOne(widthPtr, heightPtr);
+    fseek(file, 0, SEEK_SET);
+    return 1;
+}
+
+int
+stringMatches(const Zel_PhotoFormat *f, void *source, const char *fileName,
+              const char *formatString, int *widthPtr, int *heightPtr)
+{
+    return f->stringMatchProc((const char *)source, formatString, widthPtr, heightPtr);
+}
+
+const Readers kFileReaders = {readsFiles, "-file", fileMatches};
+const Readers kStringReaders = {readsStrings, "-data", stringMatches};
+
+/*
+ * findReader --
+ *
+ *	Walks the formats in order: with a format string only those it
+ *	names are asked (one that cannot read this kind fails at once), else
+ *	every format that reads this kind.  0 with the format found, 1 with
+ *	the message of a named format that cannot read, -1 when none
+ *	recognised the source (*namedPtr telling whether one was named).
+ */
+int
+findReader(Mox_Interp *interp, const Readers *kind, void *source, const char *fileName,
+           const char *formatString, Zel_PhotoFormat **formatPtr, int *widthPtr,
+           int *heightPtr, bool *namedPtr)
+{
+    *namedPtr = false;
+    for (Zel_PhotoFormat *f = formatList; f != NULL; f = f->next) {
+        if (formatString != NULL) {
+            if (!namedBy(f, formatString)) {
+                continue;
+            }
+            *namedPtr = true;
+            if (!kind->reads(f)) {
+                Mox_AppendResult(interp, kind->option, " option isn't supported for ",
+                                 formatString, " images", NULL);
+                return 1;
+            }
+        } else if (!kind->reads(f)) {
+            continue;
+        }
+        if (kind->matches(f, source, fileName, formatString, widthPtr, heightPtr)) {
+            *formatPtr = f;
+            return 0;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 /*
@@ -78,38 +155,20 @@ Zel_AddPhotoFormat(Zel_PhotoFormat *formatPtr)
 /*
  * FindFileFormat --
  *
- *	The format that recognises the open file, with the picture's size:
- *	with a format string only the formats it names are asked, else
- *	every format that reads files.  The file is left at its start.
+ *	The format that recognises the open file, with the picture's size
+ *	(at least 1 x 1); the file is left at its start.
  */
 int
 FindFileFormat(Mox_Interp *interp, FILE *file, const char *fileName,
                const char *formatString, Zel_PhotoFormat **formatPtr, int *widthPtr,
                int *heightPtr)
 {
-    bool named = false;
+    bool named;
+    int status = findReader(interp, &kFileReaders, file, fileName, formatString, formatPtr,
+                            widthPtr, heightPtr, &named);
 
-    for (Zel_PhotoFormat *f = formatList; f != NULL; f = f->next) {
-        if (formatString != NULL) {
-            if (!namedBy(f, formatString)) {
-                continue;
-            }
-            named = true;
-            if (!readsFiles(f)) {
-                Mox_AppendResult(interp, "-file option isn't supported for ",
-                                 formatString, " images", NULL);
-                return 1;
-            }
-        } else if (!readsFiles(f)) {
-            continue;
-        }
-        fseek(file, 0, SEEK_SET);
-        if (f->fileMatchProc(file, fileName, formatString, widthPtr, heightPtr)) {
-            atLeastOne(widthPtr, heightPtr);
-            fseek(file, 0, SEEK_SET);
-            *formatPtr = f;
-            return 0;
-        }
+    if (status >= 0) {
+        return status;
     }
     if (formatString == NULL || named) {
         Mox_AppendResult(interp, "couldn't recognize data in image file \"", fileName,
@@ -126,26 +185,12 @@ int
 FindDataFormat(Mox_Interp *interp, const char *string, const char *formatString,
                Zel_PhotoFormat **formatPtr, int *widthPtr, int *heightPtr)
 {
-    bool named = false;
+    bool named;
+    int status = findReader(interp, &kStringReaders, (void *)string, NULL, formatString,
+                            formatPtr, widthPtr, heightPtr, &named);
 
-    for (Zel_PhotoFormat *f = formatList; f != NULL; f = f->next) {
-        if (formatString != NULL) {
-            if (!namedBy(f, formatString)) {
-                continue;
-            }
-            named = true;
-            if (!readsStrings(f)) {
-                Mox_AppendResult(interp, "-data option isn't supported for ",
-                                 formatString, " images", NULL);
-                return 1;
-            }
-        } else if (!readsStrings(f)) {
-            continue;
-        }
-        if (f->stringMatchProc(string, formatString, widthPtr, heightPtr)) {
-            *formatPtr = f;
-            return 0;
-        }
+    if (status >= 0) {
+        return status;
     }
     if (formatString == NULL || named) {
         Mox_AppendResult(interp, "couldn't recognize image data", NULL);
@@ -154,6 +199,31 @@ FindDataFormat(Mox_Interp *interp, const char *string, const char *formatString,
                          NULL);
     }
     return 1;
+}
+
+/*
+ * PhotoOpenFile --
+ *
+ *	The named image file opened for reading, or NULL with the message.
+ */
+FILE *
+PhotoOpenFile(Mox_Interp *interp, const char *name)
+{
+    Mox_DString buffer;
+    char *fileName = Mox_TranslateFileName(interp, name, &buffer);
+    FILE *file;
+
+    if (fileName == NULL) {
+        return NULL;
+    }
+    file = fopen(fileName, "rb");
+    int openError = errno;
+    Mox_DStringFree(&buffer);
+    if (file == NULL) {
+        Mox_AppendResult(interp, "couldn't read image file \"", name, "\": ",
+                         strerror(openError), NULL);
+    }
+    return file;
 }
 
 /*

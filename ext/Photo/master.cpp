@@ -7,7 +7,6 @@
  */
 #include "ext/Photo/photo_int.h"
 
-#include <errno.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -122,21 +121,11 @@ resizeForRead(Mox_Interp *interp, PhotoMasterRecord *master, int width, int heig
 int
 readFile(Mox_Interp *interp, PhotoMasterRecord *master)
 {
-    Mox_DString buffer;
     Zel_PhotoFormat *formatPtr;
     int width, height, status;
-    char *fileName = Mox_TranslateFileName(interp, master->fileString, &buffer);
-    FILE *file;
+    FILE *file = PhotoOpenFile(interp, master->fileString);
 
-    if (fileName == NULL) {
-        return 1;
-    }
-    file = fopen(fileName, "rb");
-    int openError = errno;
-    Mox_DStringFree(&buffer);
     if (file == NULL) {
-        Mox_AppendResult(interp, "couldn't read image file \"", master->fileString,
-                         "\": ", strerror(openError), NULL);
         return 1;
     }
     status = FindFileFormat(interp, file, master->fileString, master->format,

@@ -231,6 +231,7 @@ int FindDataFormat(Mox_Interp *interp, const char *string,
                    int *widthPtr, int *heightPtr);
 int FindFileWriter(Mox_Interp *interp, const char *formatString,
                    Zel_PhotoFormat **formatPtr);
+FILE *PhotoOpenFile(Mox_Interp *interp, const char *name);
 
 /* The valid region (region.cpp). */
 void PhotoRegionAdd(PhotoRegion *region, int x, int y, int width, int height);

@@ -16,7 +16,6 @@
  */
 #include "test_args.h"
 
-#include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -25,22 +24,6 @@
 #include "zel/window.h"
 
 namespace {
-
-void
-logLine(const char *format, ...) __attribute__((format(printf, 1, 2)));
-
-void
-logLine(const char *format, ...)
-{
-    dTHX;
-    va_list ap;
-    SV *line = newSVpvs("");
-
-    va_start(ap, format);
-    sv_vcatpvf(line, format, &ap);
-    va_end(ap);
-    zelTestLog(aTHX_ line);
-}
 
 /* As a widget does: its object is deleted with its window. */
 void
@@ -140,7 +123,7 @@ probeCreate(Mox_Interp *interp, const char *name, int argc, Arg *args,
     for (int i = 0; i < argc; i++) {
         sv_catpvf(line, " %s", LangString(args[i]));
     }
-    logLine("%s", SvPV_nolen(line));
+    zelTestLogf("%s", SvPV_nolen(line));
 
     image->interp = interp;
     image->master = master;
@@ -169,7 +152,7 @@ probeGet(Zel_Window *winPtr, ClientData masterData)
 
     instance->image = (ProbeImage *)masterData;
     instance->number = ++probeInstanceCount;
-    logLine("get %s %d", instance->image->name, instance->number);
+    zelTestLogf("get %s %d", instance->image->name, instance->number);
     return instance;
 }
 
@@ -180,7 +163,7 @@ probeDisplay(ClientData instanceData, Display *display, Drawable drawable,
 {
     ProbeInstance *instance = (ProbeInstance *)instanceData;
 
-    logLine("display %d %d %d %d %d at %d %d", instance->number, imageX, imageY,
+    zelTestLogf("display %d %d %d %d %d at %d %d", instance->number, imageX, imageY,
             width, height, drawableX, drawableY);
 }
 
@@ -189,7 +172,7 @@ probeFree(ClientData instanceData, Display *display)
 {
     ProbeInstance *instance = (ProbeInstance *)instanceData;
 
-    logLine("free %d", instance->number);
+    zelTestLogf("free %d", instance->number);
     safefree(instance);
 }
 
@@ -199,7 +182,7 @@ probeDelete(ClientData masterData)
 {
     ProbeImage *image = (ProbeImage *)masterData;
 
-    logLine("delete %s", image->name);
+    zelTestLogf("delete %s", image->name);
     Lang_DeleteObject(image->interp, image->object);
     safefree(image);
 }
@@ -218,7 +201,7 @@ useChanged(ClientData clientData, int x, int y, int width, int height,
 {
     ImageUse *use = (ImageUse *)clientData;
 
-    logLine("changed %s %d %d %d %d %d %d", use->tag, x, y, width, height,
+    zelTestLogf("changed %s %d %d %d %d %d %d", use->tag, x, y, width, height,
             imageWidth, imageHeight);
 }
 

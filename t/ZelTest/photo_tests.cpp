@@ -10,7 +10,6 @@
  */
 #include "test_args.h"
 
-#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -27,22 +26,6 @@ photoTable(pTHX)
     IV address = sv != NULL ? SvIV(sv) : 0;
     if (address == 0) croak("load Zel::Photo first");
     return INT2PTR(ZelimgphotoVtab *, address);
-}
-
-void
-logCall(const char *format, ...) __attribute__((format(printf, 1, 2)));
-
-void
-logCall(const char *format, ...)
-{
-    dTHX;
-    va_list ap;
-    SV *line = newSVpvs("");
-
-    va_start(ap, format);
-    sv_vcatpvf(line, format, &ap);
-    va_end(ap);
-    zelTestLog(aTHX_ line);
 }
 
 const char *
@@ -63,7 +46,7 @@ struct TestFormat {
     static int fileMatch(FILE *file, const char *fileName, const char *formatString,
                          int *widthPtr, int *heightPtr)
     {
-        logCall("match %d %s", Tag, orNone(formatString));
+        zelTestLogf("match %d %s", Tag, orNone(formatString));
         return readHeader(file, widthPtr, heightPtr);
     }
 
@@ -75,7 +58,7 @@ struct TestFormat {
         dTHX;
         int fileWidth, fileHeight;
 
-        logCall("read %d %d %d %d %d %d %d", Tag, destX, destY, width, height, srcX, srcY);
+        zelTestLogf("read %d %d %d %d %d %d %d", Tag, destX, destY, width, height, srcX, srcY);
         if (!readHeader(file, &fileWidth, &fileHeight)) {
             Mox_AppendResult(interp, "bad test image", NULL);
             return 1;
@@ -99,7 +82,7 @@ struct TestFormat {
     {
         FILE *file = fopen(fileName, "wb");
 
-        logCall("write %d %s %s %d %d", Tag, fileName, orNone(formatString), block->width,
+        zelTestLogf("write %d %s %s %d %d", Tag, fileName, orNone(formatString), block->width,
                 block->height);
         if (file == NULL) {
             Mox_AppendResult(interp, "can't write ", fileName, NULL);
@@ -121,7 +104,7 @@ struct TestFormat {
     static int stringMatch(const char *string, const char *formatString, int *widthPtr,
                            int *heightPtr)
     {
-        logCall("match-data %d %s", Tag, orNone(formatString));
+        zelTestLogf("match-data %d %s", Tag, orNone(formatString));
         return sscanf(string, "ZT %d %d", widthPtr, heightPtr) == 2;
     }
 
@@ -134,7 +117,7 @@ struct TestFormat {
         unsigned int rgb = 0;
         int w, h;
 
-        logCall("read-data %d %d %d", Tag, width, height);
+        zelTestLogf("read-data %d %d %d", Tag, width, height);
         if (sscanf(string, "ZT %d %d %x", &w, &h, &rgb) != 3) {
             Mox_AppendResult(interp, "bad test data", NULL);
             return 1;

@@ -106,7 +106,7 @@ PhotoCase::Window(const char *name, Colormap colormap)
 namespace {
 
 PutImageCounter *counting;
-ZelintVtab countingTable, *realZelint;
+AllocColorRecorder *recording;
 
 void
 countingPut(unsigned long *colors, int ncolors, Display *display, Drawable d, GC gc,
@@ -114,18 +114,15 @@ countingPut(unsigned long *colors, int ncolors, Display *display, Drawable d, GC
             unsigned int height)
 {
     counting->strips.push_back({dstX, dstY, (int)width, (int)height});
-    realZelint->ZelPutImage(colors, ncolors, display, d, gc, image, srcX, srcY, dstX, dstY,
-                            width, height);
+    counting->table.real->ZelPutImage(colors, ncolors, display, d, gc, image, srcX, srcY, dstX,
+                                      dstY, width, height);
 }
-
-AllocColorRecorder *recording;
-XlibVtab recordingTable, *realXlib;
 
 int
 recordingAlloc(Display *display, Colormap colormap, XColor *color)
 {
     recording->asked.push_back(*color);
-    return realXlib->XAllocColor(display, colormap, color);
+    return recording->table.real->XAllocColor(display, colormap, color);
 }
 
 } // namespace
@@ -133,30 +130,22 @@ recordingAlloc(Display *display, Colormap colormap, XColor *color)
 PutImageCounter::PutImageCounter()
 {
     counting = this;
-    realZelint = ZelintVtabPtr;
-    countingTable = *realZelint;
-    countingTable.ZelPutImage = countingPut;
-    ZelintVtabPtr = &countingTable;
+    table.copy.ZelPutImage = countingPut;
 }
 
 PutImageCounter::~PutImageCounter()
 {
-    ZelintVtabPtr = realZelint;
     counting = nullptr;
 }
 
 AllocColorRecorder::AllocColorRecorder()
 {
     recording = this;
-    realXlib = XlibVtabPtr;
-    recordingTable = *realXlib;
-    recordingTable.XAllocColor = recordingAlloc;
-    XlibVtabPtr = &recordingTable;
+    table.copy.XAllocColor = recordingAlloc;
 }
 
 AllocColorRecorder::~AllocColorRecorder()
 {
-    XlibVtabPtr = realXlib;
     recording = nullptr;
 }
 

@@ -39,6 +39,21 @@ class PhotoCase : public PhotoTest {
     std::vector<std::string> images_;
 };
 
+/* Points a table pointer at a copy of its table while the copy lives:
+ * the module's calls through it can be caught slot by slot. */
+template <class Table>
+struct TableCopy {
+    Table **pointer;
+    Table *real;
+    Table copy;
+
+    explicit TableCopy(Table **tablePtr) : pointer(tablePtr), real(*tablePtr), copy(**tablePtr)
+    {
+        *pointer = &copy;
+    }
+    ~TableCopy() { *pointer = real; }
+};
+
 /* Counts the strips carried by ZelPutImage while it lives. */
 class PutImageCounter {
   public:
@@ -48,6 +63,7 @@ class PutImageCounter {
         int x, y, width, height;
     };
     std::vector<Strip> strips;
+    TableCopy<ZelintVtab> table{&ZelintVtabPtr};
 };
 
 /* Notes the colours asked of XAllocColor while it lives. */
@@ -56,6 +72,7 @@ class AllocColorRecorder {
     AllocColorRecorder();
     ~AllocColorRecorder();
     std::vector<XColor> asked;
+    TableCopy<XlibVtab> table{&XlibVtabPtr};
 };
 
 #endif
