@@ -38,7 +38,7 @@ subtest 'what modules read of the display' => sub {
     is($info->{depth}, 24, 'root depth');
     is($info->{class}, 4, 'TrueColor');
     is($info->{entries}, 256, 'with 256 entries');
-    is($info->{red_mask}, 0xFF, 'red in the low byte');
+    is($info->{red_mask}, 0xFF0000, 'red in the high byte of a 0xRRGGBB pixel');
 };
 
 subtest 'XlibVtab slots by number' => sub {

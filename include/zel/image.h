@@ -13,6 +13,8 @@
 #ifndef ZEL_IMAGE_H
 #define ZEL_IMAGE_H
 
+#include <limits.h>
+
 #include "zel/types.h"
 #include "zel/xlib.h"
 
@@ -81,5 +83,22 @@ struct Zel_Image {
     ClientData changeData;
     Zel_Image *next;            /* next instance of the same master */
 };
+
+/*
+ * The most pixels that one image of any type may hold, and the test every
+ * image size passes before a buffer is made for it.  Sizes that commands,
+ * options and image files ask for are counted in 64 bits, so that a
+ * product that would wrap in an int is refused instead of writing past a
+ * buffer.
+ */
+#define ZEL_IMAGE_MAX_PIXELS (1LL << 28)
+
+/* 1 when width x height is a size an image may take, else 0. */
+static inline int
+ZelImageSizeFits(long long width, long long height)
+{
+    return width >= 0 && height >= 0 && width <= INT_MAX && height <= INT_MAX
+           && (width == 0 || height <= ZEL_IMAGE_MAX_PIXELS / width);
+}
 
 #endif /* ZEL_IMAGE_H */

@@ -35,9 +35,11 @@ fillVisual(Visual *visual, const LONG *caps)
     if (depth >= 16) {
         visual->c_class = TrueColor;
         visual->map_entries = depth >= 24 ? 256 : entries;
-        visual->red_mask = 0xFF;
+        /* A pixel is 0xRRGGBB, as XAllocColor makes it and the pels
+         * of a pixmap hold it. */
+        visual->red_mask = 0xFF0000;
         visual->green_mask = 0xFF00;
-        visual->blue_mask = 0xFF0000;
+        visual->blue_mask = 0xFF;
         return;
     }
     /* A fixed set of colours: 16 of them at depth 4, else the device's. */

@@ -16,7 +16,6 @@
  */
 #include "test_args.h"
 
-#include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -25,22 +24,6 @@
 #include "zel/window.h"
 
 namespace {
-
-void
-logLine(const char *format, ...) __attribute__((format(printf, 1, 2)));
-
-void
-logLine(const char *format, ...)
-{
-    dTHX;
-    va_list ap;
-    SV *line = newSVpvs("");
-
-    va_start(ap, format);
-    sv_vcatpvf(line, format, &ap);
-    va_end(ap);
-    zelTestLog(aTHX_ line);
-}
 
 /* As a widget does: its object is deleted with its window. */
 void
@@ -140,7 +123,7 @@ probeCreate(Mox_Interp *interp, const char *name, int argc, Arg *args,
     for (int i = 0; i < argc; i++) {
         sv_catpvf(line, " %s", LangString(args[i]));
     }
-    logLine("%s", SvPV_nolen(line));
+    zelTestLogf("%s", SvPV_nolen(line));
 
     image->interp = interp;
     image->master = master;
@@ -169,7 +152,7 @@ probeGet(Zel_Window *winPtr, ClientData masterData)
 
     instance->image = (ProbeImage *)masterData;
     instance->number = ++probeInstanceCount;
-    logLine("get %s %d", instance->image->name, instance->number);
+    zelTestLogf("get %s %d", instance->image->name, instance->number);
     return instance;
 }
 
@@ -180,7 +163,7 @@ probeDisplay(ClientData instanceData, Display *display, Drawable drawable,
 {
     ProbeInstance *instance = (ProbeInstance *)instanceData;
 
-    logLine("display %d %d %d %d %d at %d %d", instance->number, imageX, imageY,
+    zelTestLogf("display %d %d %d %d %d at %d %d", instance->number, imageX, imageY,
             width, height, drawableX, drawableY);
 }
 
@@ -189,7 +172,7 @@ probeFree(ClientData instanceData, Display *display)
 {
     ProbeInstance *instance = (ProbeInstance *)instanceData;
 
-    logLine("free %d", instance->number);
+    zelTestLogf("free %d", instance->number);
     safefree(instance);
 }
 
@@ -199,14 +182,16 @@ probeDelete(ClientData masterData)
 {
     ProbeImage *image = (ProbeImage *)masterData;
 
-    logLine("delete %s", image->name);
+    zelTestLogf("delete %s", image->name);
     Lang_DeleteObject(image->interp, image->object);
     safefree(image);
 }
 
-/* One widget's use of an image, logging the changes it is told of. */
+/* One widget's use of an image, logging the changes it is told of; it
+ * draws into the widget's window. */
 struct ImageUse {
     Zel_Image *image;
+    Zel_Window *window;
     char tag[32];
 };
 
@@ -216,7 +201,7 @@ useChanged(ClientData clientData, int x, int y, int width, int height,
 {
     ImageUse *use = (ImageUse *)clientData;
 
-    logLine("changed %s %d %d %d %d %d %d", use->tag, x, y, width, height,
+    zelTestLogf("changed %s %d %d %d %d %d %d", use->tag, x, y, width, height,
             imageWidth, imageHeight);
 }
 
@@ -278,6 +263,7 @@ ZELTEST_XS(image_get)
     ImageUse *use = (ImageUse *)safecalloc(1, sizeof(ImageUse));
 
     snprintf(use->tag, sizeof(use->tag), "%s", SvPV_nolen(ST(2)));
+    use->window = winPtr;
     Mox_ResetResult(interp);
     use->image = Zel_GetImage(interp, winPtr, SvPV_nolen(ST(1)), useChanged, use);
     if (use->image == NULL) {
@@ -303,14 +289,19 @@ ZELTEST_XS(image_size)
     PUTBACK;
 }
 
-/* ZelTest::image_redraw(use, x, y, width, height, drawableX, drawableY). */
+/* ZelTest::image_redraw(use, x, y, width, height, drawableX, drawableY):
+ * draws into the window of the widget the use was got for, made to exist
+ * first. */
 ZELTEST_XS(image_redraw)
 {
     dXSARGS;
     if (items != 7) croak("Usage: ZelTest::image_redraw(use, x, y, w, h, dx, dy)");
-    Zel_RedrawImage(useArg(aTHX_ ST(0))->image, (int)SvIV(ST(1)),
-                    (int)SvIV(ST(2)), (int)SvIV(ST(3)), (int)SvIV(ST(4)), None,
-                    (int)SvIV(ST(5)), (int)SvIV(ST(6)));
+    ImageUse *use = useArg(aTHX_ ST(0));
+
+    Zel_MakeWindowExist(use->window);
+    Zel_RedrawImage(use->image, (int)SvIV(ST(1)), (int)SvIV(ST(2)), (int)SvIV(ST(3)),
+                    (int)SvIV(ST(4)), use->window->windowId, (int)SvIV(ST(5)),
+                    (int)SvIV(ST(6)));
     XSRETURN_EMPTY;
 }
 

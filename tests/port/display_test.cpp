@@ -128,9 +128,9 @@ TEST_P(VisualTest, ClassEntriesAndMasks)
 INSTANTIATE_TEST_SUITE_P(
     Devices, VisualTest,
     testing::Values(
-        VisualCase{"Depth24", 24, FALSE, 0xFFFFFF, TrueColor, 256, 0xFF, 0xFF00, 0xFF0000},
+        VisualCase{"Depth24", 24, FALSE, 0xFFFFFF, TrueColor, 256, 0xFF0000, 0xFF00, 0xFF},
         VisualCase{"PaletteManager", 8, TRUE, 255, PseudoColor, 256, 0, 0, 0},
-        VisualCase{"Depth16", 16, FALSE, 0xFFFF, TrueColor, 0x10000, 0xFF, 0xFF00, 0xFF0000},
+        VisualCase{"Depth16", 16, FALSE, 0xFFFF, TrueColor, 0x10000, 0xFF0000, 0xFF00, 0xFF},
         VisualCase{"Depth4", 4, FALSE, 15, StaticColor, 16, 0, 0, 0},
         VisualCase{"Depth8WithoutPalette", 8, FALSE, 255, StaticColor, 256, 0, 0, 0}),
     [](const testing::TestParamInfo<VisualCase> &info) { return std::string(info.param.name); });
