@@ -168,6 +168,35 @@ message.
 The application's name; with $newName the application takes that name,
 made unique among the applications of the display, and returns it.
 
+=item Leak::NoteSV($handle)
+
+=item Leak::CheckSV($handle)
+
+A debugging aid for finding Perl values that a program keeps by mistake.
+C<Leak::NoteSV> takes a census of every live Perl value of the interpreter,
+stores a handle for it into its argument variable (which must be writable)
+and returns the number of values it counted.  C<Leak::CheckSV> compares the
+live values with that census and writes a report to the standard error for
+each value that has appeared since (under C<new (1):>, while it looks) and
+then for each that has gone (under C<old (1):>, shown as the free value
+head it is now); each report's second line gives the value's address, its
+type, its flags and its contents.  A value that went and whose place was
+taken by a new one is reported under neither label.  It returns the number
+of live values, so the difference of the two results is the net change.
+A handle is good for one check; one already checked, or any number that
+no census handed out, raises an exception.
+
+    my $before = Leak::NoteSV(my $census);
+    do_something();
+    my $after = Leak::CheckSV($census);
+
+=item Leak::check_arenas()
+
+Looks at every value of the interpreter for a reference whose body pointer
+is odd, a sign of damaged memory.  On a sound interpreter it returns the
+empty list; at the first such value it warns
+"Odd SvANY for I<head> @ I<arena>[I<index>]" and ends the process by abort.
+
 =back
 
 =cut

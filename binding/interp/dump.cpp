@@ -119,6 +119,13 @@ LangDumpList(SV *out, AV *list, int details, const char *brackets)
 }
 
 extern "C" void
+DumpArgLine(const void *address, const char *type, unsigned long flags,
+            const char *rendering)
+{
+    fprintf(stderr, "%p %4s f=%08lx %s\n", address, type, flags, rendering);
+}
+
+extern "C" void
 LangDumpArg(SV *value)
 {
     dTHX;
@@ -127,8 +134,7 @@ LangDumpArg(SV *value)
     unsigned long flags = (unsigned long)SvFLAGS(value);
     SV *rendering = newSVpvs("");
     LangDumpValue(rendering, value, 1);
-    fprintf(stderr, "%p %4s f=%08lx %s\n", (void *)value, type, flags,
-            SvPV_nolen(rendering));
+    DumpArgLine(value, type, flags, SvPV_nolen(rendering));
     SvREFCNT_dec(rendering);
 }
 

@@ -80,6 +80,9 @@ extern "C" void LangDumpValue(SV *out, SV *value, int details);
 extern "C" void LangDumpList(SV *out, AV *list, int details,
                              const char *brackets);
 extern "C" void LangDumpArg(SV *value);
+/* LangDumpArg's line for a value described by the caller. */
+extern "C" void DumpArgLine(const void *address, const char *type,
+                            unsigned long flags, const char *rendering);
 extern "C" void LangDumpVec(const char *label, int count, Arg *args);
 
 /*

@@ -6,6 +6,7 @@
  *	masks they were made with; a second table finds the record of a GC
  *	handle when it is freed.
  */
+#include "core/gc/gc_int.h"
 #include "core/window/window_int.h"
 
 #include <string.h>
@@ -160,4 +161,10 @@ Zel_FreeGC(Display *display, GC gc)
     Mox_DeleteHashEntry(gcPtr->valueHashPtr);
     Mox_DeleteHashEntry(idHashPtr);
     ZelFree(gcPtr);
+}
+
+int
+ZelGCCacheCount(void)
+{
+    return initialized ? valueTable.entryCount : 0;
 }

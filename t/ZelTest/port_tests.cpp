@@ -138,6 +138,24 @@ ZELTEST_XS(port_display_info)
     XSRETURN(1);
 }
 
+/* ZelTest::port_device(): the stand-in's screen size and resolution. */
+ZELTEST_XS(port_device)
+{
+    dXSARGS;
+    if (items != 0) croak("Usage: ZelTest::port_device()");
+    PMTESTDEVICE device;
+    PMTESTWINDOW desktop;
+    api(aTHX).PmTestQueryDevice(&device);
+    if (!api(aTHX).PmTestQueryWindow(HWND_DESKTOP, &desktop)) croak("no desktop");
+    HV *hv = newHV();
+    store(aTHX_ hv, "width", desktop.swp.cx);
+    store(aTHX_ hv, "height", desktop.swp.cy);
+    store(aTHX_ hv, "horz_resolution", device.lHorzResolution);
+    store(aTHX_ hv, "vert_resolution", device.lVertResolution);
+    ST(0) = sv_2mortal(newRV_noinc((SV *)hv));
+    XSRETURN(1);
+}
+
 /* ZelTest::port_intern_atoms(display, count): the atoms handed out. */
 ZELTEST_XS(port_intern_atoms)
 {
