@@ -18,6 +18,22 @@ require Zel::Frame;
 require Zel::Toplevel;
 require Zel::Button;
 
+# Zel::_AtCaller($code, @args): the code's results; its error is raised
+# again from the caller's place, so that a message that ended with a place
+# in the toolkit's own .pm files names the caller's file and line, as
+# croak does.
+sub _AtCaller {
+    my ($code, @args) = @_;
+    my @results;
+    my $ok = eval { @results = wantarray ? $code->(@args) : scalar $code->(@args); 1 };
+    return wantarray ? @results : $results[0] if $ok;
+    my $error = $@;
+    my $ours = join '|', map { quotemeta $INC{$_} } grep { m{\AZel(?:/\w+)?\.pm\z} } keys %INC;
+    die $error if ref $error || $error !~ s{ at (?:$ours) line \d+\.\n\z}{};
+    require Carp;
+    Carp::croak($error);
+}
+
 # Zel->Error($message, @info), $mainwindow->Error(...): the report of a
 # background error.
 sub Error {
@@ -58,11 +74,13 @@ sub _BracedWord {
         next if $depth;
         my $end = pos($$text);
         if ($$text =~ /\G(\S)/gc) {
-            die "list element in braces followed by \"$1\" instead of space\n";
+            require Carp;
+            Carp::croak("list element in braces followed by \"$1\" instead of space");
         }
         return substr($$text, $start, $end - $start - 1);
     }
-    die "unmatched open brace in list\n";
+    require Carp;
+    Carp::croak("unmatched open brace in list");
 }
 
 package Zel::Ev;

@@ -140,25 +140,36 @@ LangCmpOpt(const char *option, const char *arg, int len)
     return 0;
 }
 
-/* The text of a value for comparing: "" when there is none. */
+/* The text of a value for comparing, and its length: "" when there is
+ * none. */
 static const char *
-comparisonText(pTHX_ Arg value, bool getMagic)
+comparisonText(pTHX_ Arg value, bool getMagic, size_t *lengthPtr)
 {
     if (value == NULL) {
+        *lengthPtr = 0;
         return "";
     }
     if (getMagic) {
         SvGETMAGIC(value);
     }
-    return PerlText(value);
+    if (SvPOK(value)) {
+        STRLEN length = SvCUR(value);
+        const char *text = ZelTextBytes(value, SvPVX(value), &length);
+        *lengthPtr = length;
+        return text;
+    }
+    const char *text = PerlText(value);
+    *lengthPtr = strlen(text);
+    return text;
 }
 
 extern "C" int
 LangCmpArg(Arg a, Arg b)
 {
     dTHX;
-    const char *textA = comparisonText(aTHX_ a, true);
-    const char *textB = comparisonText(aTHX_ b, true);
+    size_t lengthA, lengthB;
+    const char *textA = comparisonText(aTHX_ a, true, &lengthA);
+    const char *textB = comparisonText(aTHX_ b, true, &lengthB);
     return strcmp(textA, textB);
 }
 
@@ -167,7 +178,7 @@ extern "C" int
 LangStringMatch(const char *string, Arg value)
 {
     dTHX;
-    const char *text = comparisonText(aTHX_ value, false);
-    size_t length = value != NULL && SvPOK(value) ? SvCUR(value) : strlen(text);
+    size_t length = 0;
+    const char *text = comparisonText(aTHX_ value, false, &length);
     return length == strlen(string) && memcmp(text, string, length) == 0;
 }

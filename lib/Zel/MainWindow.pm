@@ -10,7 +10,7 @@ our @ISA = ('Zel::Widget');
 # program, with its main window ".".
 sub new {
     my ($class, @options) = @_;
-    my $mw = Zel::MainWindow::Create(_AppName(), $class, '.', @options);
+    my $mw = Zel::_AtCaller(\&Zel::MainWindow::Create, _AppName(), $class, '.', @options);
     return bless $mw, $class;
 }
 

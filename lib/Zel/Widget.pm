@@ -17,8 +17,10 @@ sub Construct {
     push @{"${package}::ISA"}, $base unless $package->isa($base);
     my $stem = lc $class;
     *{"Zel::Widget::$class"} = sub {
-        my $parent = shift;
-        my $widget = &{"Zel::$command"}($parent, $parent->_ChildPath($stem), @_);
+        my ($parent, @options) = @_;
+        my $widget = Zel::_AtCaller(sub {
+            &{"Zel::$command"}($parent, $parent->_ChildPath($stem), @options);
+        });
         return bless $widget, $package;
     };
     return;
