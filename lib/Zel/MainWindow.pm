@@ -33,6 +33,7 @@ Zel::MainWindow - the main window of an application
     use Zel;
 
     my $mw = Zel::MainWindow->new(-background => 'white');
+    $mw->wm('title', 'Hello');
     MainLoop;
 
 =head1 DESCRIPTION

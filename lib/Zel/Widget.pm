@@ -62,12 +62,16 @@ Zel::Widget - the base class of every widget
 
 =head1 SYNOPSIS
 
+    use Zel;
+
+    my $mw = Zel::MainWindow->new;
     my $frame = $mw->Frame(-width => 100, -height => 50);
     $frame->configure(-background => 'blue');
     print $frame->cget('-background'), "\n";
     $frame->MoveResizeWindow(10, 10, 100, 50);
     $frame->MapWindow;
     print $frame->PathName, ' ', $frame->Width, 'x', $frame->Height, "\n";
+    $mw->destroy;
 
 =head1 DESCRIPTION
 
