@@ -95,7 +95,9 @@ lookups (C<Parent>, C<MainWindow>, C<Widget>, C<IsWidget>, ...).
 Each widget class has a constructor method of its name.  The new widget is
 a child of C<$parent> whose path name is the class name in lower case
 (C<.frame>), with a number behind it when that name is taken
-(C<.frame1>, C<.frame2>, ...).
+(C<.frame1>, C<.frame2>, ...).  A bad option or value raises the
+command's message from the caller's line, e.g. 'unknown option "-foo" at
+app.pl line 7.'.
 
 =item Zel::Widget->Construct($class, $command, $base)
 
