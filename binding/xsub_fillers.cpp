@@ -5,13 +5,13 @@
  *	procedures that the boot registers before the subsystems behind them
  *	exist.  Like the table stand-ins they are weak aliases that the real
  *	definitions replace at link time.  An XS stand-in raises an exception
- *	naming the Perl function; a command procedure stand-in panics with
- *	the command's name.
+ *	naming the Perl function; a command procedure stand-in fails with a
+ *	message naming the command.
  */
 #include "binding/zelperl.h"
 #include "zel/types.h"
 
-extern "C" void Mox_Panic(const char *format, ...) __attribute__((noreturn));
+extern "C" int Mox_AppendResult(Mox_Interp *interp, ...);
 
 extern "C" XSPROTO(zelUnbuiltXsub)
 {
@@ -20,13 +20,16 @@ extern "C" XSPROTO(zelUnbuiltXsub)
           gv ? HvNAME(GvSTASH(gv)) : "Zel", gv ? GvNAME(gv) : "?");
 }
 
+/* The command fails with its message, which the program then hears as
+ * the exception. */
 extern "C" int
 zelUnbuiltCommand(ClientData clientData, Mox_Interp *interp, int argc,
                   Arg *args)
 {
     dTHX;
-    Mox_Panic("command \"%s\" is not implemented yet",
-              argc > 0 && args[0] ? SvPV_nolen(args[0]) : "?");
+    Mox_AppendResult(interp, "command \"", argc > 0 && args[0] ? SvPV_nolen(args[0]) : "?",
+                     "\" is not implemented yet", (char *)NULL);
+    return 1;
 }
 
 #define ZEL_WEAK_XSUB(cName) \

@@ -35,9 +35,30 @@ target_include_directories(zel_perl_flags SYSTEM INTERFACE "${PERL_CORE_DIR}")
 target_compile_options(zel_perl_flags INTERFACE ${PERL_CCFLAGS_LIST})
 target_compile_definitions(zel_perl_flags INTERFACE PERL_NO_GET_CONTEXT)
 
-# zel_perl_module(<target> PACKAGE <Perl::Package> ARCHDIR <dir> SOURCES ...)
+# `cmake --install build [--prefix P]` puts the .pm files and the modules
+# into one directory below the prefix: where Perl's site prefix keeps
+# architecture-dependent modules.  The default prefix is Perl's site
+# prefix, so that programs find the toolkit without -I; under another
+# prefix P one -IP/<ZEL_INSTALL_PERLDIR> is enough.
+zel_perl_config(PERL_SITEPREFIX siteprefixexp)
+zel_perl_config(PERL_SITEARCH installsitearch)
+string(FIND "${PERL_SITEARCH}" "${PERL_SITEPREFIX}/" sitearchAt)
+if(sitearchAt EQUAL 0)
+    string(LENGTH "${PERL_SITEPREFIX}/" sitePrefixLength)
+    string(SUBSTRING "${PERL_SITEARCH}" ${sitePrefixLength} -1 sitearchDir)
+else()
+    set(sitearchDir "lib/perl5")
+endif()
+set(ZEL_INSTALL_PERLDIR "${sitearchDir}" CACHE STRING
+    "Directory below the install prefix for the toolkit's .pm files and modules")
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
+    set(CMAKE_INSTALL_PREFIX "${PERL_SITEPREFIX}" CACHE PATH "Install prefix" FORCE)
+endif()
+
+# zel_perl_module(<target> PACKAGE <Perl::Package> ARCHDIR <dir> [NO_INSTALL]
+#                 SOURCES ...)
 function(zel_perl_module target)
-    cmake_parse_arguments(M "" "PACKAGE;ARCHDIR" "SOURCES" ${ARGN})
+    cmake_parse_arguments(M "NO_INSTALL" "PACKAGE;ARCHDIR" "SOURCES" ${ARGN})
     string(REPLACE "::" "/" pkgpath "${M_PACKAGE}")
     string(REGEX REPLACE ".*::" "" leaf "${M_PACKAGE}")
     add_library(${target} MODULE ${M_SOURCES})
@@ -48,4 +69,7 @@ function(zel_perl_module target)
         LIBRARY_OUTPUT_DIRECTORY "${M_ARCHDIR}/auto/${pkgpath}"
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON)
+    if(NOT M_NO_INSTALL)
+        install(TARGETS ${target} LIBRARY DESTINATION "${ZEL_INSTALL_PERLDIR}/auto/${pkgpath}")
+    endif()
 endfunction()

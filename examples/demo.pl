@@ -3,14 +3,13 @@
 # frames laid out by the packer, three side by side in a row and three
 # stretched across below it, one under the other.  The toplevel takes the
 # size its frames need.  It is drawn on the headless screen of the
-# platform stand-in and saved as a PNG picture, whose path it prints.
-# The picture is taken through the test module, which reaches the
-# stand-in's screen.
+# platform stand-in and saved as a PNG picture, whose path it prints: the
+# path given (relative to the working directory), or zel-demo.png there.
 use strict;
 use warnings;
 use File::Spec;
 use Zel;
-use ZelTest;
+use Zel::Screen;
 
 my $picture = File::Spec->rel2abs(shift // 'zel-demo.png');
 
@@ -38,6 +37,6 @@ box($column, $_, 40, 40)->pack(-side => 'top', -fill => 'x', -padx => 10, -pady 
 
 $mw->update;
 
-ZelTest::save_screen($picture) or die "demo: cannot write $picture\n";
+Zel::Screen->save($picture);
 print "$picture\n";
 $mw->destroy;

@@ -8,6 +8,11 @@ BEGIN { $VERSION = '402.001' }
 
 use Exporter 'import';
 our @EXPORT = qw(MainLoop);
+our %EXPORT_TAGS = (
+    eventtypes => [qw(DONT_WAIT WINDOW_EVENTS FILE_EVENTS TIMER_EVENTS IDLE_EVENTS ALL_EVENTS)],
+    colors => [qw(BLACK WHITE NORMAL_BG ACTIVE_BG SELECT_BG SELECT_FG TROUGH INDICATOR DISABLED)],
+);
+our @EXPORT_OK = (qw(MainLoop DoOneEvent timeofday), map { @$_ } values %EXPORT_TAGS);
 
 require XSLoader;
 XSLoader::load('Zel');
@@ -17,6 +22,22 @@ require Zel::MainWindow;
 require Zel::Frame;
 require Zel::Toplevel;
 require Zel::Button;
+
+# Zel::_AtCaller($code, @args): the code's results; its error is raised
+# again from the caller's place, so that a message that ended with a place
+# in the toolkit's own .pm files names the caller's file and line, as
+# croak does.
+sub _AtCaller {
+    my ($code, @args) = @_;
+    my @results;
+    my $ok = eval { @results = wantarray ? $code->(@args) : scalar $code->(@args); 1 };
+    return wantarray ? @results : $results[0] if $ok;
+    my $error = $@;
+    my $ours = join '|', map { quotemeta $INC{$_} } grep { m{\AZel(?:/\w+)?\.pm\z} } keys %INC;
+    die $error if ref $error || $error !~ s{ at (?:$ours) line \d+\.\n\z}{};
+    require Carp;
+    Carp::croak($error);
+}
 
 # Zel->Error($message, @info), $mainwindow->Error(...): the report of a
 # background error.
@@ -58,11 +79,13 @@ sub _BracedWord {
         next if $depth;
         my $end = pos($$text);
         if ($$text =~ /\G(\S)/gc) {
-            die "list element in braces followed by \"$1\" instead of space\n";
+            require Carp;
+            Carp::croak("list element in braces followed by \"$1\" instead of space");
         }
         return substr($$text, $start, $end - $start - 1);
     }
-    die "unmatched open brace in list\n";
+    require Carp;
+    Carp::croak("unmatched open brace in list");
 }
 
 package Zel::Ev;
@@ -89,42 +112,547 @@ Zel - a graphical user-interface toolkit for Perl
 
 =head1 SYNOPSIS
 
+    use strict;
+    use warnings;
     use Zel;
 
-    my $mw = Zel::MainWindow->new;
+    my $mw = Zel::MainWindow->new(-background => 'white');
     my $frame = $mw->Frame(-width => 100, -height => 50, -bg => 'blue');
-    $mw->after(5000, sub { $mw->destroy });
+    $frame->pack(-side => 'top', -padx => 10, -pady => 10);
+    $frame->bind('<Button-1>', sub { print "clicked\n" });
+    $mw->after(200, sub { $mw->destroy });
     MainLoop;
 
 =head1 DESCRIPTION
 
-Loading C<Zel> loads the main module of the toolkit.  Its boot checks that
-this file and the compiled module carry the same version, registers the
-functions of package C<Zel>, and publishes the nine function tables through
-which every other module of the toolkit reaches the main module, as the
-integer scalars C<$Zel::ZelVtab>, C<$Zel::ZelintVtab>, C<$Zel::LangVtab>,
-C<$Zel::ZelglueVtab>, C<$Zel::XlibVtab>, C<$Zel::ZeloptionVtab>,
-C<$Zel::OrbVtab>, C<$Zel::OrbintVtab> and C<$Zel::OrbimgxpmVtab>.
+Zel is a toolkit for programs with windows: a program makes a main window,
+creates widgets inside it, lays them out with a geometry manager, binds
+events to Perl callbacks and then serves events in C<MainLoop> until its
+last main window is destroyed.  C<use Zel> loads the main module and the
+classes of its widgets (L<Zel::Widget>, L<Zel::MainWindow>, L<Zel::Frame>,
+L<Zel::Toplevel>, L<Zel::Button>); other modules, such as L<Zel::Mwm>, are
+loaded with their own C<use>.
 
-It also loads the widget classes of the main module: L<Zel::Widget>, the
-base of every widget, L<Zel::MainWindow>, L<Zel::Frame>, L<Zel::Toplevel>
-and L<Zel::Button> with its relatives.  C<MainLoop> is exported.
+On this platform the toolkit draws on a headless screen, in memory: a
+program runs the same way as with a display, and L<Zel::Screen> saves what
+it shows as a picture.
 
-=head1 FUNCTIONS
+=head2 A first program
+
+    use Zel;
+    use Zel::Screen;
+
+    my $mw = Zel::MainWindow->new(-width => 200, -height => 100);
+    for my $colour (qw(red green blue)) {
+        $mw->Frame(-width => 50, -height => 50, -bg => $colour)
+           ->pack(-side => 'left', -padx => 5);
+    }
+    $mw->after(100, sub {
+        Zel::Screen->save('first.png');
+        $mw->destroy;
+    });
+    MainLoop;
+
+The main window appears once the program waits for events; the timer then
+saves the screen and ends the program.
+
+=head2 How commands are called
+
+Every command of the toolkit is a function of package C<Zel> and a method of
+every widget, since widgets inherit from C<Zel>.  The method form takes the
+widget as the window the command works on:
+
+    $frame->pack(-side => 'left');       # pack the frame
+    $mw->after(100, \&tick);             # a timer of $mw's application
+    $frame->destroy;                     # destroy the frame
+
+The function form takes the same words as the command, with widget objects
+where the command names windows, e.g. C<Zel::pack($frame, -side =E<gt> 'left')>
+or C<Zel::selection('own', $frame)>.  Options are passed as pairs
+(C<-name =E<gt> value>); option names may be abbreviated.  Widgets come
+back as their objects, lists as Perl lists.
+
+=head1 EXPORTS
+
+C<MainLoop> is exported by default.  On request (C<@EXPORT_OK>):
+C<MainLoop>, C<DoOneEvent>, C<timeofday>, the event flags and the colour
+names, also as the tags C<:eventtypes> (C<DONT_WAIT>, C<WINDOW_EVENTS>,
+C<FILE_EVENTS>, C<TIMER_EVENTS>, C<IDLE_EVENTS>, C<ALL_EVENTS>) and
+C<:colors> (C<BLACK>, C<WHITE>, C<NORMAL_BG>, C<ACTIVE_BG>, C<SELECT_BG>,
+C<SELECT_FG>, C<TROUGH>, C<INDICATOR>, C<DISABLED>, the toolkit's default
+colours by name).  As with every module, a list of names replaces the
+default, so add C<MainLoop> (or C<:DEFAULT>) when it is still wanted:
+
+    use Zel qw(:DEFAULT :eventtypes DoOneEvent);
+
+=head1 TEXT AND CHARACTERS
+
+The toolkit's text is 8-bit, as its fonts are: ISO 8859-1 (Latin-1).  One
+rule holds for every value that enters from Perl:
 
 =over 4
 
-=item MainLoop
+=item *
 
-Serves events until the last main window is destroyed.  C<Zel::DoOneEvent>
-does one piece of that work; its flags are the constants C<Zel::DONT_WAIT>,
-C<Zel::WINDOW_EVENTS>, C<Zel::FILE_EVENTS>, C<Zel::TIMER_EVENTS>,
-C<Zel::IDLE_EVENTS> and C<Zel::ALL_EVENTS>.
+A string whose characters all fit Latin-1 enters as its Latin-1 bytes,
+whatever its UTF-8 flag, so C<"\x{e9}"> is the one byte 0xE9 with or
+without the flag.
+
+=item *
+
+A string that holds a character above U+00FF enters as its UTF-8 bytes.
+
+=item *
+
+Results come back as byte strings of Latin-1 characters.
+
+=back
+
+Text that a program puts into a selection or the clipboard reads back equal
+to what it gave, whatever its characters: such text is also offered as
+C<UTF8_STRING> and decoded when it is read back (see L</selection> and
+L</clipboard>).
+
+=head1 ERRORS
+
+A command that fails raises a Perl exception with the command's message,
+which names the caller's file and line as C<croak> does:
+
+    unknown option "-foo" at app.pl line 7.
+
+Catch it with C<eval>; the application stays usable.  The toolkit never
+ends the program and never writes to its standard output.  An error of a
+callback that runs outside any command (a timer, an idle callback, an
+event binding) is a background error: it goes to C<< Zel->Error >>.
+
+A whole number outside the range of a C int (-2147483648 to 2147483647)
+is refused with "'VALUE' is out of range for an integer (-2147483648 to
+2147483647)"; a word where a number belongs gives "'VALUE' isn't numeric".
+A command that is not built yet raises "command "NAME" is not implemented
+yet".
+
+=head1 CALLBACKS
+
+Wherever a command takes a callback (C<bind>, C<after>, the C<-command> of
+a widget, a selection handler), it may be given as:
+
+=over 4
+
+=item a code reference: C<sub { ... }> or C<\&name>
+
+=item an array of code and arguments: C<[\&name, $arg1, $arg2]>
+
+The arguments are passed after those the toolkit passes.
+
+=item a method name, or an array of a method name and arguments: C<'Name'>, C<['Name', $arg]>
+
+The method is called on the widget the callback belongs to.
+
+=back
+
+A binding's callback is called with the widget as its first argument,
+then the arguments given.  An argument made with C<Zel::Ev-E<gt>new> is
+replaced, each time the callback runs, by a value of the event:
+
+=over 4
+
+=item Zel::Ev->new($letter)
+
+The event's field: C<x> and C<y> (in the window), C<X> and C<Y> (on the
+screen), C<b> (button), C<k> (key code), C<K> (key name), C<A> (the
+character typed), C<T> (event type), C<W> (the window's path), C<t>
+(time), C<s> (state), C<w> and C<h> (size), C<#> (serial), and the other
+letters of the event fields.
+
+=item Zel::Ev->new('%x,%y')
+
+A text made from fields.
+
+=item Zel::Ev->new(\&code), Zel::Ev->new([\&code, @args])
+
+The results of that callback, run with the same event.
+
+=back
+
+=for zel-runnable
+
+    my $frame = $mw->Frame(-width => 40, -height => 40);
+    $frame->pack;
+    $mw->update;
+    $frame->bind('<Button-1>', [sub { my ($w, $x, $y) = @_; print "at $x,$y\n" },
+                                Zel::Ev->new('x'), Zel::Ev->new('y')]);
+    $mw->event('generate', $frame, '<Button-1>', -x => 5, -y => 7);
+
+=head1 THE EVENT LOOP
+
+=head2 MainLoop
+
+    MainLoop;
+    Zel::MainLoop();
+
+Serves events until the last main window is destroyed.  When nothing can
+ever happen (no timer, idle callback, file handler or window to draw, and
+the display gets no input), waiting would last for ever: C<MainLoop> then
+raises "MainLoop: nothing can ever happen: no timer, file handler or input
+source, and the display gets no input", and the application stays usable.
+
+=for zel-runnable
+
+    $mw->after(10, sub { $mw->destroy });
+    MainLoop;                            # ends with the timer
+
+=head2 DoOneEvent
+
+    my $done = Zel::DoOneEvent($flags);
+    my $done = $widget->DoOneEvent($flags);
+
+Does one piece of work: a window event, a file event, a timer, or the idle
+callbacks due.  The flags, or'ed together, choose the kinds:
+C<WINDOW_EVENTS>, C<FILE_EVENTS>, C<TIMER_EVENTS>, C<IDLE_EVENTS>, or
+C<ALL_EVENTS> (also what no flags mean); C<DONT_WAIT> returns at once when
+nothing is ready.  Returns 1 when something was done, 0 when nothing was
+under C<DONT_WAIT> (or for idle work alone, which never waits).  A step
+that may wait while nothing can ever happen raises "DoOneEvent: nothing
+can ever happen: ...", as C<MainLoop> does.
+
+=for zel-runnable
+
+    use Zel qw(DoOneEvent :eventtypes);
+    my $fired = 0;
+    $mw->after(5, sub { $fired++ });
+    DoOneEvent(ALL_EVENTS) until $fired;
+    1 while DoOneEvent(DONT_WAIT);       # serve what is pending, then go on
+    eval { DoOneEvent(ALL_EVENTS) };     # nothing can happen now: it says so
+    print "waiting on nothing: $@" if $@;
+
+=head2 after
+
+    my $id = $widget->after($ms, $callback);
+    my $id = $widget->after('idle', $callback);
+    $widget->after($ms);
+    $widget->after('cancel', $id_or_callback);
+    my @ids = $widget->after('info');
+    my ($callback, $kind) = $widget->after('info', $id);
+
+Runs the callback once, after C<$ms> milliseconds (a negative delay is 0)
+or when the program is next idle, and returns the request's id
+(C<after#N>).  With a delay alone it sleeps that long without serving
+events.  C<cancel> drops a request named by its id or by its callback;
+C<info> lists the pending ids, or describes one (its callback, and
+C<idle> or C<timer>).  The delay is a whole number of milliseconds, at most
+2147483647.
+
+=for zel-runnable
+
+    my $id = $mw->after(1000, sub { print "too late\n" });
+    $mw->after('cancel', $id);
+    $mw->after(10, sub { $mw->destroy });
+    MainLoop;
+
+=head2 update
+
+    $widget->update;
+    $widget->update('idletasks');
+
+Serves everything that is pending, without waiting: new windows appear,
+geometry is settled and windows are drawn.  With C<idletasks> only the idle
+callbacks (drawing and layout) run.
+
+=head2 zelwait
+
+    $widget->zelwait('variable', \$scalar);
+    $widget->zelwait('visibility', $window);
+    $widget->zelwait('window', $window);
+
+Serves events until the variable is written, the window's visibility
+changes, or the window is destroyed.  A wait that nothing could ever end
+fails with "can't wait for variable "..."  would wait forever" (and
+likewise for the windows).
+
+=for zel-runnable
+
+    my $ready = 0;
+    $mw->after(10, sub { $ready = 1 });
+    $mw->zelwait('variable', \$ready);
+
+=head2 timeofday
+
+    my $seconds = Zel::timeofday();
+
+The time of the toolkit's clock, in seconds with a fraction.
+
+=head1 COMMANDS
+
+=head2 bind
+
+    $widget->bind($sequence, $callback);
+    $widget->bind($tag, $sequence, $callback);
+    my $callback = $widget->bind($sequence);
+    my @sequences = $widget->bind;
+    $widget->bind($sequence, '');
+
+Binds an event sequence (C<< <Button-1> >>, C<< <Key-a> >>,
+C<< <Control-Shift-Key-x> >>, C<< <Double-1> >>, a virtual event
+C<< <<Name>> >>) of the widget, or of a tag (a class such as C<Frame>,
+C<all>, or any word), to a callback.  Without a callback it returns the
+one bound, without a sequence the sequences bound; an empty callback
+removes the binding.  A callback that dies with "_ZEL_BREAK_\n" stops the
+other bindings of the event.
+
+=head2 bindtags
+
+    my @tags = $widget->bindtags;
+    $widget->bindtags([$widget, 'Frame', 'all']);
+
+The tags whose bindings an event of the widget runs, in order: by default
+the widget, its class, its toplevel and C<all>.
+
+=head2 event
+
+    $widget->event('add', '<<Name>>', $sequence, ...);
+    $widget->event('delete', '<<Name>>', $sequence, ...);
+    my @names = $widget->event('info');
+    my @sequences = $widget->event('info', '<<Name>>');
+    $widget->event('generate', $window, $sequence, -option => $value, ...);
+
+Defines, removes and lists virtual events, and makes an event for
+C<$window> as if the display had reported it, with its fields as options
+(C<-x>, C<-y>, C<-button>, C<-keysym>, C<-state>, C<-time>, ...), e.g.
+C<< $w->event('generate', $w, '<1>', -x => 10) >> (x 10, and x_root 10
+plus the window's root x).
+
+=for zel-runnable
+
+    $mw->event('add', '<<Go>>', '<Key-g>');
+    print join(' ', $mw->event('info')), "\n";          # <<Go>>
+
+=head2 focus
+
+    $widget->focus;
+    $widget->focus('-force');
+    my $window = $widget->focus('-lastfor');
+    my $window = Zel::focus($widget, '-displayof');
+
+Gives the keyboard focus to the widget (C<-force> even when its application
+is not active), or tells which window of the widget's toplevel had it
+last, or which window of the display has it now (undef for none).
+
+=head2 grab
+
+    $widget->grab;
+    $widget->grab('-global');
+    $widget->grab('release');
+    my $status = $widget->grab('status');      # none, local or global
+    my $window = Zel::grab($widget, 'current');
+
+Directs all pointer and key events of the application (or, with
+C<-global>, of the display) to the widget and its descendants until
+released.  A grab of a window that is not viewable fails with "grab failed:
+window not viewable".
+
+=head2 destroy
+
+    $widget->destroy;
+    Zel::destroy($one, $two);
+
+Destroys the widgets and their descendants.  Destroying the main window
+ends its application; the widget objects stay but refer to nothing.
+
+=head2 raise and lower
+
+    $widget->raise;
+    $widget->raise($above);
+    $widget->lower;
+    $widget->lower($below);
+
+Moves the widget to the top (or the bottom) of its siblings' stacking order,
+or just above (below) another sibling.
+
+=head2 winfo
+
+    my $width = $widget->winfo('width');
+    my @children = $widget->winfo('children');
+    my $class = $widget->winfo('class');
+    my $mapped = $widget->winfo('ismapped');
+    my @names = $widget->winfo('interps', '-displayof');
+
+Facts about the widget's window: C<width>, C<height>, C<reqwidth>,
+C<reqheight>, C<x>, C<y>, C<rootx>, C<rooty>, C<geometry>, C<children>,
+C<parent>, C<toplevel>, C<class>, C<name>, C<pathname>, C<exists>,
+C<ismapped>, C<viewable>, C<id>, C<screenwidth>, C<screenheight>,
+C<containing>, C<interps> and the others of the command's list; an unknown
+word gives the list in the message.  The methods of L<Zel::Widget>
+(C<Width>, C<Height>, C<PathName>, ...) read the same facts faster.
+
+=for zel-runnable
+
+    my $frame = $mw->Frame(-width => 60, -height => 30);
+    $frame->pack;
+    $mw->update;
+    print $frame->winfo('width'), 'x', $frame->winfo('height'), "\n";   # 60x30
+
+=head2 wm
+
+    $toplevel->wm('title', 'My program');
+    my $title = $toplevel->wm('title');
+    $toplevel->wm('geometry', '300x200+10+10');
+    $toplevel->wm('minsize', 100, 50);
+    $toplevel->wm('iconify');
+    my $state = $toplevel->wm('state');
+    $toplevel->wm('protocol', 'WM_DELETE_WINDOW', $callback);
+
+Talks to the window manager about a toplevel (the main window included):
+its title, geometry, size limits, aspect, grid, state (C<normal>,
+C<iconic>, C<withdrawn>), icon, frame and protocol handlers.
+
+=head2 pack
+
+    $widget->pack(-side => 'left', -fill => 'y', -padx => 5);
+    $widget->pack('forget');
+    my %info = $widget->pack('info');
+    my @slaves = $master->pack('slaves');
+    $master->pack('propagate', 0);
+
+Places the widget in its parent (or in C<-in =E<gt> $master>) along a side
+(C<top>, C<bottom>, C<left>, C<right>), with C<-fill> (C<x>, C<y>, C<both>,
+C<none>), C<-expand>, C<-anchor>, C<-padx>, C<-pady>, C<-ipadx>, C<-ipady>,
+C<-before> and C<-after>.  C<info> returns the options in force, C<slaves>
+the widgets packed in a master, C<propagate> whether a master takes the
+size its slaves need.  Distances are screen distances (C<10>, C<2c>,
+C<1i>, C<5m>, C<12p>).
+
+=for zel-runnable
+
+    my $left = $mw->Frame(-width => 40, -height => 40, -bg => 'red');
+    $left->pack(-side => 'left', -padx => 5);
+    my %info = $left->pack('info');
+    print "$info{-side} $info{-padx}\n";                # left 5
+
+=head2 option
+
+    $widget->option('add', '*Frame.background', 'gray', 'userDefault');
+    my $value = $widget->option('get', 'background', 'Background');
+    $widget->option('clear');
+    $widget->option('readfile', $file);
+
+The option database: patterns of widget names and classes with values, that
+widgets take as their defaults.  C<get> looks up the widget's own option of
+a name and class.  Priorities are C<widgetDefault>, C<startupFile>,
+C<userDefault>, C<interactive> (the default) or a number from 0 to 100.
+
+=for zel-runnable
+
+    $mw->option('add', '*Frame.background', 'yellow');
+    my $frame = $mw->Frame;
+    print $frame->cget('-background'), "\n";            # yellow
+
+=head2 selection
+
+    Zel::selection('own', $widget);
+    Zel::selection('own', -command => $lost_callback, $widget);
+    Zel::selection('handle', $widget, $callback);
+    Zel::selection('handle', -type => 'FILE_NAME', $widget, $callback);
+    my $text = $widget->SelectionGet;
+    my $text = $widget->SelectionGet(-selection => 'CLIPBOARD', -type => 'STRING');
+    my $text = Zel::selection('get', -displayof => $widget);
+    my $owner = Zel::selection('own', -displayof => $widget);
+    Zel::selection('clear', $widget);
+
+Selections (C<PRIMARY> unless C<-selection> names another) are owned by a
+widget, which answers requests for them through handlers per target type.
+A handler's callback gets the offset and the most bytes wanted and returns
+that piece of its text; one for C<STRING> (the default) answers
+C<UTF8_STRING> too.  Text asked for without a type comes as C<UTF8_STRING>
+when the owner has it, decoded, so it reads back equal to what was given,
+else as C<STRING>.  Other targets: C<TARGETS> (the targets the owner
+answers), C<TIMESTAMP>, C<ZEL_APPLICATION>, C<ZEL_WINDOW>.
+
+=for zel-runnable
+
+    my $text = "\x{263a} and \x{e9}";
+    Zel::selection('handle', $mw, sub { my ($offset, $max) = @_; substr($text, $offset, $max) });
+    Zel::selection('own', $mw);
+    print $mw->SelectionGet eq $text ? "same\n" : "changed\n";
+
+=head2 clipboard
+
+    $widget->clipboard('clear');
+    $widget->clipboard('append', $text);
+    $widget->clipboard('append', -type => 'FILE_NAME', $name);
+    my $text = $widget->SelectionGet(-selection => 'CLIPBOARD');
+
+The clipboard: C<clear> empties it and makes the widget's application its
+owner, C<append> adds text to one of its types (C<STRING> unless C<-type>
+says otherwise, also kept as C<UTF8_STRING>).  Its contents are read as the
+C<CLIPBOARD> selection.  On this platform the clipboard is the system's:
+other programs read its C<STRING> text, and when no window of this program
+owns it, reading it gives theirs.  With the environment variable
+C<ZEL_DEBUG_CLIPBOARD> set, each call to the system's clipboard is traced
+on the standard error.
+
+=for zel-runnable
+
+    $mw->clipboard('clear');
+    $mw->clipboard('append', "caf\x{e9}");
+    print length($mw->SelectionGet(-selection => 'CLIPBOARD')), "\n";    # 4
+
+=head2 send
+
+    my $result = $widget->send($application, $perl_code);
+    $widget->send('-async', $application, $perl_code);
+
+Runs Perl code in another application of this process (named as
+C<< $mw->zel('appname') >> reports) and returns its result.  The receiver
+runs it only under taint checks (C<perl -T>): otherwise the send fails with
+"send to non-secure perl/Zel application rejected".  C<winfo interps> lists
+the applications.
+
+=head2 image
+
+    my $name = $widget->image('create', $type, -option => $value);
+    my @names = $widget->image('names');
+    my @types = $widget->image('types');
+    $image->image('delete');
+    my $width = $image->image('width');
+
+Images are made by their types' modules (photo, pixmap, bitmap) and shown by
+widgets' C<-image> options; C<names> and C<types> list what exists.  An
+image object's own methods work on it.
+
+=head2 property
+
+    $widget->property('set', 'NAME', 'STRING', 8, $text);
+    my @value = $widget->property('get', 'NAME');
+    my $exists = $widget->property('exists', 'NAME');
+    $widget->property('delete', 'NAME');
+    my @names = $widget->property('list');
+
+Properties of the widget's toplevel window (or of C<root> as last word).
+This platform keeps no properties: C<set> is accepted and nothing is read
+back.
+
+=head2 bell
+
+    $widget->bell;
+
+Rings the display's bell.
+
+=head2 zel
+
+    my $name = $widget->zel('appname');
+    $widget->zel('appname', $new_name);
+
+The application's name, by default the file name of the program without its
+directory and extension; a new name is made unique among the applications
+of the display and returned.
+
+=head1 OTHER FUNCTIONS
+
+=over 4
 
 =item Zel->Error($message, @info)
 
-Called for each error of a callback that ran outside any command (a timer,
-an idle callback, an event binding), on the application's main window or on
+Called for each background error, on the application's main window or on
 C<Zel>.  The default prints the message and then each line of its
 information to the standard error; an application may override it.
 
@@ -141,32 +669,10 @@ ordinary character.  An opening brace without its match raises
 "unmatched open brace in list".  The toolkit splits font names and other
 list values given as text this way.
 
-=item Zel::Ev->new($spec)
+=item Zel::Exit($status)
 
-Makes a callback argument that stands for a value of the event the callback
-runs with: C<Zel::Ev-E<gt>new('x')> for the event's x field,
-C<Zel::Ev-E<gt>new('%x,%y')> for a text made from fields, or, given code or
-a list of code and arguments, the results of that callback run with the
-same event.
-
-=item $widget->event('add', '<<Name>>', $sequence, ...)
-
-=item $widget->event('delete', '<<Name>>', ?$sequence, ...?)
-
-=item $widget->event('info', ?'<<Name>>'?)
-
-=item $widget->event('generate', $window, $event, -option => $value, ...)
-
-The "event" command of the widget's application: defines, removes and
-lists virtual events, and makes an event for $window as if the platform
-had reported it, e.g. C<$w-E<gt>event('generate', $w, '<1>', -x =E<gt> 10)>
-(x 10, x_root 10 plus the window's root x).  Errors raise the command's
-message.
-
-=item $widget->zel('appname', ?$newName?)
-
-The application's name; with $newName the application takes that name,
-made unique among the applications of the display, and returns it.
+Ends the program with the status, after the toolkit's and Perl's own
+clean-up.
 
 =item Leak::NoteSV($handle)
 
@@ -198,5 +704,23 @@ empty list; at the first such value it warns
 "Odd SvANY for I<head> @ I<arena>[I<index>]" and ends the process by abort.
 
 =back
+
+=head1 ENVIRONMENT
+
+=over 4
+
+=item ZEL_DEBUG_CLIPBOARD
+
+When set, each call to the system's clipboard writes a line ("WinOpenClipbrd
+OK" and the like) to the standard error.
+
+=back
+
+=head1 SEE ALSO
+
+L<Zel::Widget> (the methods every widget has), L<Zel::MainWindow>,
+L<Zel::Frame>, L<Zel::Toplevel>, L<Zel::Button>, L<Zel::Screen>,
+L<Zel::Mwm>, and L<Zel::Internals> for how the toolkit's modules are bound
+together.
 
 =cut

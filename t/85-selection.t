@@ -57,7 +57,7 @@ subtest 'targets, as text and as atom values' => sub {
     Zel::selection('handle', $wb, sub { 'text' });
     Zel::selection('handle', $wb, sub { '/tmp/x' }, 'FILE_NAME');
     Zel::selection('own', $wb);
-    my @names = qw(MULTIPLE TARGETS TIMESTAMP ZEL_APPLICATION ZEL_WINDOW FILE_NAME STRING);
+    my @names = qw(MULTIPLE TARGETS TIMESTAMP ZEL_APPLICATION ZEL_WINDOW FILE_NAME UTF8_STRING STRING);
     is(selection_get(-type => 'TARGETS'), "@names",
         'the built-ins, then the handlers newest first');
     my @got = Zel::Widget::SelectionGet($top, -type => 'TARGETS');

@@ -51,7 +51,7 @@ my ($status, $output, $errors, $report) =
 is($status, 0, 'handle callbacks that change the selection pass under valgrind')
     or diag $errors, $report;
 is($output, join('', "clear: 9000\n", "give away: 9000\n",
-                  "destroy the asker: PRIMARY selection doesn't exist or form \"STRING\" not defined\n"),
+                  "destroy the asker: PRIMARY selection doesn't exist or form \"UTF8_STRING\" not defined\n"),
     'the transfer goes on, or ends with the message when the handler is gone');
 
 done_testing;

@@ -3,10 +3,15 @@
  *
  *	Zel::Widget::SelectionGet: the contents of a selection as Perl
  *	values, a text for string data, atom names or integers otherwise.
+ *	Text asked for without a type comes as UTF8_STRING, decoded, when
+ *	the owner has it, else as STRING.
  */
 #include "binding/dispatch/dispatch.h"
+#include "binding/interp/interp.h"
 #include "zel/cmdinfo.h"
 #include "zel/internal/zelmain.h"
+#include "zel/window.h"
+#include "zel/internal/selection.h"
 
 #include <string.h>
 
@@ -44,6 +49,16 @@ int
 isOptionPrefix(const char *word, STRLEN length, const char *option)
 {
     return length >= 2 && length <= strlen(option) && strncmp(word, option, length) == 0;
+}
+
+/* The text of a UTF8_STRING answer, decoded in place. */
+void
+decodeText(pTHX_ AV *values)
+{
+    SV **text = av_fetch(values, 0, 0);
+    if (text != NULL && SvPOK(*text)) {
+        av_store(values, 0, ZelUtf8TextSv(SvPVX(*text), SvCUR(*text)));
+    }
 }
 
 } // namespace
@@ -114,7 +129,7 @@ ZelParseSelectionWords(pTHX_ int count, SV **words, const char **selection,
 {
     for (int i = 0; i < count;) {
         STRLEN length;
-        const char *word = SvPV(words[i], length);
+        const char *word = ZelSvBytes(words[i], &length);
         if (length > 0 && word[0] != '-') {
             *target = word;
             i++;
@@ -129,7 +144,7 @@ ZelParseSelectionWords(pTHX_ int count, SV **words, const char **selection,
             return i;
         }
         if (i + 1 < count) {
-            *setting = SvPV_nolen(words[i + 1]);
+            *setting = ZelSvBytes(words[i + 1], NULL);
         }
         i += 2;
     }
@@ -151,12 +166,17 @@ extern "C" XSPROTO(XS_Zel__Widget_SelectionGet)
         croak("Bad option '%s'", SvPV_nolen(ST(bad + 1)));
     }
     Atom selection = selectionName ? Zel_InternAtom(window, selectionName) : XA_PRIMARY;
-    Atom target = targetName ? Zel_InternAtom(window, targetName) : XA_STRING;
+    Atom target = targetName ? Zel_InternAtom(window, targetName)
+                             : ZelSelTextTarget(window, selection);
+    int isUtf8 = target == Zel_InternAtom(window, "UTF8_STRING");
 
     AV *values = (AV *)sv_2mortal((SV *)newAV());
     if (Zel_GetXSelection(interp, window, selection, target, SelectionGetProc,
                           values) != 0) {
         croak_sv(sv_2mortal(newSVpv(Mox_GetResult(interp), 0)));
+    }
+    if (isUtf8) {
+        decodeText(aTHX_ values);
     }
     SSize_t count = av_top_index(values) + 1;
     if (count == 0) {

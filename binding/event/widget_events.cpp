@@ -5,6 +5,7 @@
  *	to a widget's bindings, and the table of client-message handlers.
  */
 #include "binding/event/event.h"
+#include "binding/interp/interp.h"
 #include "zel/internal/zelmain.h"
 #include "zel/window.h"
 
@@ -64,7 +65,7 @@ extern "C" XSPROTO(XS_Zel__Widget_BindClientMessage)
         XSRETURN(1);
     }
     STRLEN length;
-    const char *atom = SvPV(ST(1), length);
+    const char *atom = ZelSvBytes(ST(1), &length);
     if (items == 2) {
         SV **cb = table != NULL ? hv_fetch(table, atom, (I32)length, 0) : NULL;
         if (cb != NULL) {

@@ -9,6 +9,7 @@
 #include "binding/zelperl.h"
 #include "binding/interp/interp.h"
 
+#include <limits.h>
 #include <string.h>
 #include <strings.h>
 
@@ -61,21 +62,52 @@ Mox_GetDouble(Mox_Interp *interp, Arg value, double *doublePtr)
     return MOX_OK;
 }
 
+namespace {
+
+/* The message of a value that gives no int: its text in quotes, then
+ * what is wrong with it. */
+int
+intError(pTHX_ Mox_Interp *interp, Arg value, const char *complaint)
+{
+    SV *message = newSVpvf("'%s' %s", LangString(value), complaint);
+    Lang_SetBinaryResult(interp, SvPVX(message), (int)SvCUR(message),
+                         MOX_VOLATILE);
+    SvREFCNT_dec(message);
+    return MOX_ERROR;
+}
+
+/* Whether a number's integer part fits an int: checked before the cut,
+ * so that 4294967297 is refused rather than taken as 1. */
+bool
+fitsInt(pTHX_ Arg value)
+{
+    if (SvIOK(value)) {
+        if (SvIsUV(value)) {
+            return SvUVX(value) <= (UV)INT_MAX;
+        }
+        return SvIVX(value) >= INT_MIN && SvIVX(value) <= INT_MAX;
+    }
+    NV number = SvNV_nomg(value);
+    return number > (NV)INT_MIN - 1.0 && number < (NV)INT_MAX + 1.0; /* NaN fails */
+}
+
+} // namespace
+
 extern "C" int
 Mox_GetInt(Mox_Interp *interp, Arg value, int *intPtr)
 {
     dTHX;
     runGetMagic(aTHX_ value);
-    if (value != NULL && (SvIOK(value) || looks_like_number(value))) {
-        *intPtr = (int)SvIV_nomg(value);
-        return MOX_OK;
-    }
     *intPtr = 0;
-    SV *message = newSVpvf("'%s' isn't numeric", LangString(value));
-    Lang_SetBinaryResult(interp, SvPVX(message), (int)SvCUR(message),
-                         MOX_VOLATILE);
-    SvREFCNT_dec(message);
-    return MOX_ERROR;
+    if (value == NULL || !(SvIOK(value) || looks_like_number(value))) {
+        return intError(aTHX_ interp, value, "isn't numeric");
+    }
+    if (!fitsInt(aTHX_ value)) {
+        return intError(aTHX_ interp, value,
+                        "is out of range for an integer (-2147483648 to 2147483647)");
+    }
+    *intPtr = (int)SvIV_nomg(value);
+    return MOX_OK;
 }
 
 /*
@@ -108,25 +140,36 @@ LangCmpOpt(const char *option, const char *arg, int len)
     return 0;
 }
 
-/* The text of a value for comparing: "" when there is none. */
+/* The text of a value for comparing, and its length: "" when there is
+ * none. */
 static const char *
-comparisonText(pTHX_ Arg value, bool getMagic)
+comparisonText(pTHX_ Arg value, bool getMagic, size_t *lengthPtr)
 {
     if (value == NULL) {
+        *lengthPtr = 0;
         return "";
     }
     if (getMagic) {
         SvGETMAGIC(value);
     }
-    return PerlText(value);
+    if (SvPOK(value)) {
+        STRLEN length = SvCUR(value);
+        const char *text = ZelTextBytes(value, SvPVX(value), &length);
+        *lengthPtr = length;
+        return text;
+    }
+    const char *text = PerlText(value);
+    *lengthPtr = strlen(text);
+    return text;
 }
 
 extern "C" int
 LangCmpArg(Arg a, Arg b)
 {
     dTHX;
-    const char *textA = comparisonText(aTHX_ a, true);
-    const char *textB = comparisonText(aTHX_ b, true);
+    size_t lengthA, lengthB;
+    const char *textA = comparisonText(aTHX_ a, true, &lengthA);
+    const char *textB = comparisonText(aTHX_ b, true, &lengthB);
     return strcmp(textA, textB);
 }
 
@@ -135,7 +178,7 @@ extern "C" int
 LangStringMatch(const char *string, Arg value)
 {
     dTHX;
-    const char *text = comparisonText(aTHX_ value, false);
-    size_t length = value != NULL && SvPOK(value) ? SvCUR(value) : strlen(text);
+    size_t length = 0;
+    const char *text = comparisonText(aTHX_ value, false, &length);
     return length == strlen(string) && memcmp(text, string, length) == 0;
 }

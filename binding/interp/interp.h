@@ -72,6 +72,23 @@ extern "C" SV *ListElement(SV *value);
 extern "C" const char *PerlText(SV *value);
 
 /*
+ * Text between Perl and the toolkit (text_bytes.cpp).  ZelTextBytes gives
+ * the bytes the toolkit sees for text read from value (Latin-1 when every
+ * character fits a byte, else the UTF-8 bytes), valid as long as the
+ * value and its text are; *lengthPtr is updated.  ZelSvBytes reads the
+ * value first (get-magic included).  ZelSvUtf8 is the text of a value
+ * already read as UTF-8, valid until the statement ends; ZelResultUtf8
+ * that of the interpreter's result.  ZelUtf8TextSv makes a new string of
+ * UTF-8 bytes: decoded when they are valid UTF-8, a byte string when
+ * every character fits a byte.
+ */
+extern "C" const char *ZelTextBytes(SV *value, const char *text, size_t *lengthPtr);
+extern "C" const char *ZelSvBytes(SV *value, size_t *lengthPtr);
+extern "C" const char *ZelSvUtf8(SV *value, size_t *lengthPtr);
+extern "C" SV *ZelUtf8TextSv(const char *bytes, size_t length);
+extern "C" const char *ZelResultUtf8(Mox_Interp *interp, size_t *lengthPtr);
+
+/*
  * Renderings of values.  LangDumpValue and LangDumpList append to a Perl
  * string; brackets is the opening and closing character, as in "[]".
  * LangDumpArg and LangDumpVec write to the standard error.

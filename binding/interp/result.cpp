@@ -46,6 +46,23 @@ Mox_GetResult(Mox_Interp *interp)
     return SvPVX(*slot);
 }
 
+/*
+ * ZelResultUtf8 --
+ *
+ *	The result's text in UTF-8, for answers that go out as UTF8_STRING:
+ *	a single value as the characters it holds, the merged text of a
+ *	longer list as Latin-1.  Valid until the statement ends.
+ */
+extern "C" const char *
+ZelResultUtf8(Mox_Interp *interp, size_t *lengthPtr)
+{
+    dTHX;
+    AV *list = resultList(interp, 0);
+    SV **first = list != NULL && av_count(list) == 1 ? av_fetch(list, 0, 0) : NULL;
+    SV *value = first != NULL ? *first : sv_2mortal(newSVpv(Mox_GetResult(interp), 0));
+    return ZelSvUtf8(value, lengthPtr);
+}
+
 extern "C" Arg
 Mox_ResultArg(Mox_Interp *interp)
 {

@@ -156,7 +156,9 @@ PerlText(SV *value)
     if (!SvOK(value)) {
         return "";
     }
-    return SvPV_nomg_nolen(value);
+    STRLEN length;
+    const char *text = SvPV_nomg(value, length);
+    return ZelTextBytes(value, text, &length);
 }
 
 /* The name of a toolkit object: a widget's path, an image's name. */
@@ -185,7 +187,8 @@ LangString(Arg value)
     }
     SvGETMAGIC(value);
     if (SvPOK(value)) {
-        return SvPVX(value);
+        STRLEN length = SvCUR(value);
+        return ZelTextBytes(value, SvPVX(value), &length);
     }
     if (SvROK(value)) {
         SV *target = SvRV(value);
@@ -199,7 +202,8 @@ LangString(Arg value)
                     return name;
                 }
             } else if (SvPOK(target)) {
-                return SvPVX(target);
+                STRLEN length = SvCUR(target);
+                return ZelTextBytes(target, SvPVX(target), &length);
             } else {
                 LangDumpVec("Odd object type", 1, &target);
             }
@@ -252,7 +256,9 @@ Mox_Concat(int argc, Arg *args)
             value = sv_mortalcopy(value);
         }
         if (value != NULL && SvPOK(value)) {
-            sv_catpvn(joined, SvPVX(value), SvCUR(value));
+            STRLEN length = SvCUR(value);
+            const char *text = ZelTextBytes(value, SvPVX(value), &length);
+            sv_catpvn(joined, text, length);
         } else {
             sv_catpv(joined, LangString(value));
         }

@@ -8,6 +8,12 @@
 #include "zel/internal/zelmain.h"
 #include "zel/notifier.h"
 
+/* Why a loop that waits has stopped with main windows left: going on
+ * would wait for ever.  The program hears it as an exception. */
+#define ZEL_NOTHING_CAN_HAPPEN                                             \
+    ": nothing can ever happen: no timer, file handler or input source, " \
+    "and the display gets no input"
+
 /* Runs while any main window exists; the class argument is not used. */
 extern "C" XSPROTO(XS_Zel_MainLoop)
 {
@@ -17,6 +23,9 @@ extern "C" XSPROTO(XS_Zel_MainLoop)
         (void)SvPV_nolen(ST(0));
     }
     Zel_MainLoop();
+    if (Zel_GetNumMainWindows() > 0) {
+        croak("MainLoop" ZEL_NOTHING_CAN_HAPPEN);
+    }
     XSRETURN_EMPTY;
 }
 
@@ -41,7 +50,13 @@ extern "C" XSPROTO(XS_Zel_DoOneEvent)
             croak("Usage [$object->]DoOneEvent([flags]) got '%s'\n", SvPV_nolen(arg));
         }
     }
-    XSRETURN_IV(Mox_DoOneEvent(flags));
+    int done = Mox_DoOneEvent(flags);
+    /* A step that may wait does nothing only when nothing can happen;
+     * idle work alone never waits. */
+    if (!done && !(flags & DONT_WAIT) && (flags & ~DONT_WAIT) != IDLE_EVENTS) {
+        croak("DoOneEvent" ZEL_NOTHING_CAN_HAPPEN);
+    }
+    XSRETURN_IV(done);
 }
 
 extern "C" XSPROTO(XS_Zel_timeofday)

@@ -8,6 +8,7 @@
  *	resource import and the preloading).
  */
 #include "binding/package/usage.h"
+#include "binding/interp/interp.h"
 #include "zel/internal/zelmain.h"
 #include "zel/os2port.h"
 #include "zel/window.h"
@@ -17,7 +18,7 @@ extern "C" XSPROTO(XS_Zel__Xrm_import)
 {
     dXSARGS;
     ZEL_USAGE_AT_LEAST(1, "Usage: Zel::Xrm::import(class,...)");
-    ZelXrmImport(SvPV_nolen(ST(0)));
+    ZelXrmImport(ZelSvBytes(ST(0), NULL));
     XSRETURN_EMPTY;
 }
 
@@ -155,7 +156,7 @@ extern "C" XSPROTO(XS_Zel_FontAscent)
     dXSARGS;
     ZEL_USAGE(2, "Usage: Zel::FontAscent(win,name)");
     Zel_Window *winPtr = SvToWindow(ST(0));
-    XSRETURN_IV(getWidgetFont(aTHX_ winPtr, Zel_GetUid(SvPV_nolen(ST(1))))->ascent);
+    XSRETURN_IV(getWidgetFont(aTHX_ winPtr, Zel_GetUid(ZelSvBytes(ST(1), NULL)))->ascent);
 }
 
 extern "C" XSPROTO(XS_Zel_FontDescent)
@@ -163,5 +164,5 @@ extern "C" XSPROTO(XS_Zel_FontDescent)
     dXSARGS;
     ZEL_USAGE(2, "Usage: Zel::FontDescent(win,name)");
     Zel_Window *winPtr = SvToWindow(ST(0));
-    XSRETURN_IV(getWidgetFont(aTHX_ winPtr, Zel_GetUid(SvPV_nolen(ST(1))))->descent);
+    XSRETURN_IV(getWidgetFont(aTHX_ winPtr, Zel_GetUid(ZelSvBytes(ST(1), NULL)))->descent);
 }

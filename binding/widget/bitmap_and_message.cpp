@@ -38,7 +38,7 @@ DefineBitmapData(Zel_Window *winPtr, const char *name, IV width, IV height, SV *
         croak("Invalid widget");
     }
     STRLEN length;
-    const char *bytes = SvPV(source, length);
+    const char *bytes = ZelSvBytes(source, &length);
     if (width < 1 || height < 1 || width > kMaxBitmapSide || height > kMaxBitmapSide
         || ((size_t)width + 7) / 8 * (size_t)height != length) {
         croak("Data wrong size for %" IVdf "x%" IVdf " bitmap", width, height);
@@ -59,7 +59,7 @@ extern "C" XSPROTO(XS_Zel__Widget_DefineBitmap)
     dXSARGS;
     ZEL_USAGE(5, "Usage: Zel::Widget::DefineBitmap(win, name, width, height, source)");
     Zel_Window *winPtr = SvToWindow(ST(0));
-    const char *name = SvPV_nolen(ST(1));
+    const char *name = ZelSvBytes(ST(1), NULL);
     IV width = SvIV(ST(2));
     IV height = SvIV(ST(3));
     DefineBitmapData(winPtr, name, width, height, ST(4));
@@ -77,11 +77,11 @@ extern "C" XSPROTO(XS_Zel__Widget_SendClientMessage)
     dXSARGS;
     ZEL_USAGE(5, "Usage: Zel::Widget::SendClientMessage(win,type,xid,format,data)");
     Zel_Window *winPtr = SvToWindow(ST(0));
-    const char *type = SvPV_nolen(ST(1));
+    const char *type = ZelSvBytes(ST(1), NULL);
     Window xid = (Window)SvUV(ST(2));
     int format = ZEL_INT_ARG(3);
     STRLEN length;
-    const char *data = SvPV(ST(4), length);
+    const char *data = ZelSvBytes(ST(4), &length);
     XEvent event;
 
     memset(&event, 0, sizeof(event));

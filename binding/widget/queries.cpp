@@ -7,6 +7,7 @@
  *	objects the interpreter record holds.
  */
 #include "binding/widget/widget.h"
+#include "binding/interp/interp.h"
 
 #define ZEL_QUERY(method, count, args, ...)                             \
     extern "C" XSPROTO(XS_Zel__Widget_##method)                         \
@@ -45,7 +46,7 @@ ZEL_QUERY(DisplayName, 1, "win", { XSRETURN_PV(Zel_DisplayName(SvToWindow(ST(0))
 
 ZEL_QUERY(GetOption, 3, "win,name,class", {
     Zel_Window *winPtr = SvToWindow(ST(0));
-    const char *value = Zel_GetOption(winPtr, SvPV_nolen(ST(1)), SvPV_nolen(ST(2)));
+    const char *value = Zel_GetOption(winPtr, ZelSvBytes(ST(1), NULL), ZelSvBytes(ST(2), NULL));
     if (value == NULL) {
         XSRETURN_UNDEF;
     }
@@ -54,12 +55,12 @@ ZEL_QUERY(GetOption, 3, "win,name,class", {
 
 ZEL_QUERY(InternAtom, 2, "win,name", {
     Zel_Window *winPtr = SvToWindow(ST(0));
-    XSRETURN_UV(Zel_InternAtom(winPtr, SvPV_nolen(ST(1))));
+    XSRETURN_UV(Zel_InternAtom(winPtr, ZelSvBytes(ST(1), NULL)));
 })
 
 ZEL_QUERY(SetAppName, 2, "win,name", {
     Zel_Window *winPtr = SvToWindow(ST(0));
-    XSRETURN_PV(Zel_SetAppName(winPtr, SvPV_nolen(ST(1))));
+    XSRETURN_PV(Zel_SetAppName(winPtr, ZelSvBytes(ST(1), NULL)));
 })
 
 /* Never raises: anything but a toolkit object with a window is 0. */
@@ -81,7 +82,7 @@ ZEL_QUERY(Grab, 2, "win,global", {
 
 ZEL_QUERY(Widget, 2, "win,path", {
     Lang_CmdInfo *info = WindowCommand(ST(0), NULL, ZEL_NEED_INTERP);
-    ST(0) = sv_mortalcopy(WidgetRefByName(info->interp, SvPV_nolen(ST(1))));
+    ST(0) = sv_mortalcopy(WidgetRefByName(info->interp, ZelSvBytes(ST(1), NULL)));
     XSRETURN(1);
 })
 

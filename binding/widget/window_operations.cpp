@@ -7,6 +7,7 @@
  *	order of the usage message.
  */
 #include "binding/widget/widget.h"
+#include "binding/interp/interp.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ ZEL_WINDOW_OPERATION(XSync, 2, "win,flush", {
 })
 
 ZEL_WINDOW_OPERATION(MakeWindowExist, 1, "win", Zel_MakeWindowExist(winPtr))
-ZEL_WINDOW_OPERATION(SetClass, 2, "win,class", Zel_SetClass(winPtr, SvPV_nolen(ST(1))))
+ZEL_WINDOW_OPERATION(SetClass, 2, "win,class", Zel_SetClass(winPtr, ZelSvBytes(ST(1), NULL)))
 ZEL_WINDOW_OPERATION(MoveWindow, 3, "win,x,y",
                      Zel_MoveWindow(winPtr, ZEL_INT_ARG(1), ZEL_INT_ARG(2)))
 
@@ -80,7 +81,7 @@ ZEL_WINDOW_OPERATION(MapWindow, 1, "win", Zel_MapWindow(winPtr))
 ZEL_WINDOW_OPERATION(UnmapWindow, 1, "win", Zel_UnmapWindow(winPtr))
 ZEL_WINDOW_OPERATION(UnsetGrid, 1, "win", Zel_UnsetGrid(winPtr))
 ZEL_WINDOW_OPERATION(AddOption, 4, "win,name,value,priority",
-                     Zel_AddOption(winPtr, SvPV_nolen(ST(1)), SvPV_nolen(ST(2)),
+                     Zel_AddOption(winPtr, ZelSvBytes(ST(1), NULL), ZelSvBytes(ST(2), NULL),
                                    ZEL_INT_ARG(3)))
 ZEL_WINDOW_OPERATION(ClearSelection, 2, "win,selection",
                      Zel_ClearSelection(winPtr, (Atom)SvUV(ST(1))))

@@ -1,7 +1,9 @@
 /*
  * clipboard_cmd.cpp --
  *
- *	The "clipboard" command: append and clear.
+ *	The "clipboard" command: append and clear.  Text appended as STRING
+ *	is also kept as UTF8_STRING, in which characters beyond Latin-1
+ *	survive.
  */
 #include "core/selection/selection_int.h"
 
@@ -30,10 +32,19 @@ AppendCmd(Zel_Window *mainWin, Mox_Interp *interp, int argc, Arg *args)
     if (winPtr == NULL) {
         return 1;
     }
-    return Zel_ClipboardAppend(interp, winPtr,
-                               ZelSelAtomArg(winPtr, values[2], XA_STRING),
-                               ZelSelAtomArg(winPtr, values[1], XA_STRING),
-                               (char *)LangString(args[index]));
+    Atom type = ZelSelAtomArg(winPtr, values[2], XA_STRING);
+    Atom format = ZelSelAtomArg(winPtr, values[1], XA_STRING);
+    if (Zel_ClipboardAppend(interp, winPtr, type, format,
+                            (char *)LangString(args[index])) != 0) {
+        return 1;
+    }
+    if (type != XA_STRING || format != XA_STRING) {
+        return 0;
+    }
+    /* Text of any characters reads back as given through UTF8_STRING. */
+    size_t length;
+    return Zel_ClipboardAppend(interp, winPtr, winPtr->displayRec->utf8Atom, XA_STRING,
+                               (char *)ZelSvUtf8(args[index], &length));
 }
 
 static int

@@ -150,12 +150,16 @@ ZelQueueEventForAllChildren(Zel_Window *winPtr, XEvent *eventPtr)
 /*
  * Zel_MainLoop --
  *
- *	Serves events while any main window exists.
+ *	Serves events while any main window exists, and stops early when
+ *	nothing can ever happen (the step then does nothing): waiting on
+ *	would spin for ever.
  */
 extern "C" void
 Zel_MainLoop(void)
 {
     while (Zel_GetNumMainWindows() > 0) {
-        Mox_DoOneEvent(0);
+        if (Mox_DoOneEvent(0) == 0) {
+            return;
+        }
     }
 }

@@ -24,6 +24,7 @@ static const struct {
     {"ZEL_APPLICATION", &ZelDisplay::applicationAtom},
     {"ZEL_WINDOW", &ZelDisplay::windowAtom},
     {"CLIPBOARD", &ZelDisplay::clipboardAtom},
+    {"UTF8_STRING", &ZelDisplay::utf8Atom},
 };
 
 /*

@@ -144,6 +144,25 @@ Terminate(long *buffer, int count, int format)
 }
 
 /*
+ * ZelSelTextTarget --
+ *
+ *	What text is asked for when no target is named: UTF8_STRING, in
+ *	which any characters survive, when the owner inside this process
+ *	answers it, else STRING, which every owner can give.
+ */
+extern "C" Atom
+ZelSelTextTarget(Zel_Window *winPtr, Atom selection)
+{
+    ZelSelInit(winPtr);
+    ZelSelOwner *ownerPtr = ZelSelFindOwner(winPtr->displayRec, selection);
+    Atom utf8 = winPtr->displayRec->utf8Atom;
+    if (ownerPtr != NULL && ZelSelFindHandler(ownerPtr->owner, selection, utf8) != NULL) {
+        return utf8;
+    }
+    return XA_STRING;
+}
+
+/*
  * Zel_GetXSelection --
  *
  *	Hands the contents of the selection for the target to proc, piece

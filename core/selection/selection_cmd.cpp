@@ -24,14 +24,18 @@ ZelSelCommandHandler(ClientData clientData, int offset, char *buffer,
     ZelSelCommandInfo *infoPtr = (ZelSelCommandInfo *)clientData;
     Mox_Interp *interp = infoPtr->interp;
     LangCallback *callback = LangCopyCallback(infoPtr->callback);
+    int utf8 = infoPtr->utf8;
     int count = -1;
     Arg saved;
 
     Mox_Preserve(interp);
     saved = LangSaveResult(&interp);
     if (LangDoCallback(interp, callback, 1, 2, "%d %d", offset, maxBytes) == 0) {
-        const char *text = Mox_GetResult(interp);
-        size_t length = strlen(text);
+        size_t length;
+        const char *text = utf8 ? ZelResultUtf8(interp, &length) : Mox_GetResult(interp);
+        if (!utf8) {
+            length = strlen(text);
+        }
 
         if (length > (size_t)maxBytes) {
             length = (size_t)maxBytes;
@@ -153,14 +157,38 @@ AppendPiece(ClientData clientData, Mox_Interp *interp, char *portion)
     return 0;
 }
 
-/* Options: -displayof, -selection, -type. */
+/* The selection's text for the target as the result; text that arrives
+ * as UTF8_STRING is decoded.  A failure leaves its message. */
+static int
+GetText(Mox_Interp *interp, Zel_Window *winPtr, Atom selection, Atom target)
+{
+    Mox_DString text;
+    int status;
+
+    Mox_DStringInit(&text);
+    status = Zel_GetSelection(interp, winPtr, selection, target, AppendPiece,
+                              &text);
+    if (status != 0) {
+        Mox_DStringFree(&text);
+    } else if (target == winPtr->displayRec->utf8Atom) {
+        dTHX;
+        Mox_ArgResult(interp, sv_2mortal(ZelUtf8TextSv(Mox_DStringValue(&text),
+                                                       (size_t)Mox_DStringLength(&text))));
+        Mox_DStringFree(&text);
+    } else {
+        Mox_DStringResult(interp, &text);
+    }
+    return status;
+}
+
+/* Options: -displayof, -selection, -type.  Text without a type comes
+ * as UTF8_STRING when the owner has it, so that any characters come back
+ * as given. */
 static int
 GetCmd(Zel_Window *mainWin, Mox_Interp *interp, Words *wordsPtr)
 {
     Zel_Window *winPtr = ZelSelWindowArg(interp, wordsPtr->values[0], mainWin);
     Atom selection, target;
-    Mox_DString text;
-    int status;
 
     if (winPtr == NULL) {
         return 1;
@@ -170,15 +198,23 @@ GetCmd(Zel_Window *mainWin, Mox_Interp *interp, Words *wordsPtr)
                                                         : wordsPtr->values[2],
                            XA_STRING);
 
-    Mox_DStringInit(&text);
-    status = Zel_GetSelection(interp, winPtr, selection, target, AppendPiece,
-                              &text);
-    if (status == 0) {
-        Mox_DStringResult(interp, &text);
-    } else {
-        Mox_DStringFree(&text);
+    if (wordsPtr->count == 0 && wordsPtr->values[2] == NULL) {
+        target = ZelSelTextTarget(winPtr, selection);
     }
-    return status;
+    return GetText(interp, winPtr, selection, target);
+}
+
+static void
+CreateCommandHandler(Mox_Interp *interp, Zel_Window *winPtr, Atom selection,
+                     Atom target, Atom format, LangCallback *callback, int utf8)
+{
+    ZelSelCommandInfo *infoPtr = ZelNew(ZelSelCommandInfo);
+
+    infoPtr->interp = interp;
+    infoPtr->callback = callback;
+    infoPtr->utf8 = utf8;
+    Zel_CreateSelHandler(winPtr, selection, target, ZelSelCommandHandler,
+                         infoPtr, format);
 }
 
 /* Options: -format, -selection, -type; words: window command ?type?
@@ -188,7 +224,6 @@ HandleCmd(Zel_Window *mainWin, Mox_Interp *interp, Words *wordsPtr)
 {
     Arg *rest = wordsPtr->rest;
     Zel_Window *winPtr = ZelSelWindowArg(interp, rest[0], mainWin);
-    ZelSelCommandInfo *infoPtr;
     Atom selection, target, format;
     LangCallback *callback;
 
@@ -203,16 +238,22 @@ HandleCmd(Zel_Window *mainWin, Mox_Interp *interp, Words *wordsPtr)
                                                        : wordsPtr->values[0],
                            XA_STRING);
 
+    /* Text handled as STRING is handled as UTF8_STRING too. */
+    int withUtf8 = target == XA_STRING && format == XA_STRING;
+    ZelSelInit(winPtr);
     if (LangString(rest[1])[0] == '\0') {
         Zel_DeleteSelHandler(winPtr, selection, target);
+        if (withUtf8) {
+            Zel_DeleteSelHandler(winPtr, selection, winPtr->displayRec->utf8Atom);
+        }
         return 0;
     }
     callback = LangMakeCallback(rest[1]);
-    infoPtr = ZelNew(ZelSelCommandInfo);
-    infoPtr->interp = interp;
-    infoPtr->callback = callback;
-    Zel_CreateSelHandler(winPtr, selection, target, ZelSelCommandHandler,
-                         infoPtr, format);
+    CreateCommandHandler(interp, winPtr, selection, target, format, callback, 0);
+    if (withUtf8) {
+        CreateCommandHandler(interp, winPtr, selection, winPtr->displayRec->utf8Atom,
+                             format, LangCopyCallback(callback), 1);
+    }
     return 0;
 }
 

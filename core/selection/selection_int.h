@@ -64,6 +64,7 @@ typedef struct ZelSelCompat {
 typedef struct ZelSelCommandInfo {
     Mox_Interp *interp;
     LangCallback *callback;
+    int utf8;                   /* answers UTF8_STRING: the text in UTF-8 */
 } ZelSelCommandInfo;
 
 /* Behind the lost procedure of "own -command". */

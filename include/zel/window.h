@@ -132,6 +132,7 @@ struct ZelDisplay {
     Atom applicationAtom;
     Atom windowAtom;
     Atom clipboardAtom;
+    Atom utf8Atom;              /* UTF8_STRING: text in UTF-8 */
     ZelSelOwner *selectionOwners;
 
     /* Clipboard. */

@@ -17,9 +17,15 @@ Zel::Button - the button family's classes
 
 =head1 SYNOPSIS
 
-    my $button = $parent->Button(-text => 'OK');
-    my $check = $parent->Checkbutton(-text => 'Bold');
+    use Zel;
+
+    my $mw = Zel::MainWindow->new;
+    my $button = $mw->Button(-text => 'OK', -command => sub { $mw->destroy });
+    my $check = $mw->Checkbutton(-text => 'Bold');
     $check->select;
+    $button->pack;
+    $check->pack;
+    MainLoop;
 
 =head1 DESCRIPTION
 

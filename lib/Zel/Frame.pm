@@ -15,9 +15,15 @@ Zel::Frame - an empty rectangle with a 3-D border
 
 =head1 SYNOPSIS
 
-    my $frame = $parent->Frame(-width => 100, -height => 50,
-                               -background => 'blue', -relief => 'raised',
-                               -borderwidth => 2);
+    use Zel;
+
+    my $mw = Zel::MainWindow->new;
+    my $frame = $mw->Frame(-width => 100, -height => 50,
+                           -background => 'blue', -relief => 'raised',
+                           -borderwidth => 2);
+    $frame->pack;
+    $mw->after(100, sub { $mw->destroy });
+    MainLoop;
 
 =head1 DESCRIPTION
 

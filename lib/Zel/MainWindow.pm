@@ -10,7 +10,7 @@ our @ISA = ('Zel::Widget');
 # program, with its main window ".".
 sub new {
     my ($class, @options) = @_;
-    my $mw = Zel::MainWindow::Create(_AppName(), $class, '.', @options);
+    my $mw = Zel::_AtCaller(\&Zel::MainWindow::Create, _AppName(), $class, '.', @options);
     return bless $mw, $class;
 }
 
@@ -33,6 +33,7 @@ Zel::MainWindow - the main window of an application
     use Zel;
 
     my $mw = Zel::MainWindow->new(-background => 'white');
+    $mw->wm('title', 'Hello');
     MainLoop;
 
 =head1 DESCRIPTION
@@ -41,7 +42,9 @@ C<Zel::MainWindow-E<gt>new(%options)> makes a new application, named after
 the program (the file name of C<$0> without its directory and extension),
 and returns its main window, the toplevel widget C<.>, which appears once
 the program waits for events.  The options are those of a toplevel
-(L<Zel::Toplevel>).  C<MainLoop> serves events until the last main window
-of the program is destroyed.
+(L<Zel::Toplevel>); a bad one raises the message from the caller's line.
+C<MainLoop> serves events until the last main window of the program is
+destroyed, and raises an exception when nothing could ever happen any more
+(see L<Zel/MainLoop>).
 
 =cut

@@ -19,6 +19,7 @@ Zel::Mwm - the window-manager hints module of the toolkit
 
 =head1 SYNOPSIS
 
+    use Zel;
     use Zel::Mwm;
 
 =head1 DESCRIPTION

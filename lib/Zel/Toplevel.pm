@@ -15,8 +15,15 @@ Zel::Toplevel - a frame in a top-level window of its own
 
 =head1 SYNOPSIS
 
+    use Zel;
+
+    my $mw = Zel::MainWindow->new;
     my $top = $mw->Toplevel(-background => 'gray');
+    $top->wm('title', 'Tools');
     my $frame = $top->Frame(-width => 40, -height => 40, -bg => 'red');
+    $frame->pack(-padx => 10, -pady => 10);
+    $mw->after(100, sub { $mw->destroy });
+    MainLoop;
 
 =head1 DESCRIPTION
 

@@ -17,8 +17,10 @@ sub Construct {
     push @{"${package}::ISA"}, $base unless $package->isa($base);
     my $stem = lc $class;
     *{"Zel::Widget::$class"} = sub {
-        my $parent = shift;
-        my $widget = &{"Zel::$command"}($parent, $parent->_ChildPath($stem), @_);
+        my ($parent, @options) = @_;
+        my $widget = Zel::_AtCaller(sub {
+            &{"Zel::$command"}($parent, $parent->_ChildPath($stem), @options);
+        });
         return bless $widget, $package;
     };
     return;
@@ -60,12 +62,16 @@ Zel::Widget - the base class of every widget
 
 =head1 SYNOPSIS
 
+    use Zel;
+
+    my $mw = Zel::MainWindow->new;
     my $frame = $mw->Frame(-width => 100, -height => 50);
     $frame->configure(-background => 'blue');
     print $frame->cget('-background'), "\n";
     $frame->MoveResizeWindow(10, 10, 100, 50);
     $frame->MapWindow;
     print $frame->PathName, ' ', $frame->Width, 'x', $frame->Height, "\n";
+    $mw->destroy;
 
 =head1 DESCRIPTION
 
@@ -89,7 +95,9 @@ lookups (C<Parent>, C<MainWindow>, C<Widget>, C<IsWidget>, ...).
 Each widget class has a constructor method of its name.  The new widget is
 a child of C<$parent> whose path name is the class name in lower case
 (C<.frame>), with a number behind it when that name is taken
-(C<.frame1>, C<.frame2>, ...).
+(C<.frame1>, C<.frame2>, ...).  A bad option or value raises the
+command's message from the caller's line, e.g. 'unknown option "-foo" at
+app.pl line 7.'.
 
 =item Zel::Widget->Construct($class, $command, $base)
 

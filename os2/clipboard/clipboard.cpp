@@ -9,7 +9,9 @@
  *	when no window of the process owns it reads the clipboard's text.
  *	Every other selection stays inside the process.
  *
- *	Each platform call of a claim prints a line on the standard output.
+ *	Each platform call of a claim can be traced: with the environment
+ *	variable ZEL_DEBUG_CLIPBOARD set, it writes a line to the standard
+ *	error.  The standard output is the program's own.
  */
 #include "os2/zelos2.h"
 #include "core/selection/selection_int.h"
@@ -21,16 +23,19 @@
 
 namespace {
 
-/* One claim step: the call's outcome, printed. */
+/* One claim step: the call's outcome, traced when asked for.  The
+ * platform's error is read (and so cleared) either way. */
 void
 report(BOOL ok, const char *call, const char *failedCall)
 {
+    unsigned long error = ok ? 0 : (unsigned long)WinGetLastError(zelOS2.hab);
+    if (getenv("ZEL_DEBUG_CLIPBOARD") == NULL) return;
     if (ok) {
-        printf("%s OK\n", call);
+        fprintf(stderr, "%s OK\n", call);
     } else {
-        printf("%s ERROR %lx\n", failedCall, (unsigned long)WinGetLastError(zelOS2.hab));
+        fprintf(stderr, "%s ERROR %lx\n", failedCall, error);
     }
-    fflush(stdout);
+    fflush(stderr);
 }
 
 HWND

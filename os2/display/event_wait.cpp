@@ -28,7 +28,9 @@ bool modalDrain;
  *	A block time is kept by a platform timer, whose message ends the
  *	wait like any other; one of less than a millisecond only looks.  A
  *	WM_QUIT ends the process before it is dispatched.  Returns 0 during a
- *	modal drain, -1 when nothing can ever arrive, else 1.
+ *	modal drain, -1 when nothing can ever arrive, else 1.  A wait without
+ *	limit asks the platform first whether it could end at all, so that
+ *	the program hears of a wait on nothing instead of being stopped.
  */
 extern "C" int
 ZelOS2WaitForEvent(struct pollfd *fds, int numFds, Mox_Time *blockTime)
@@ -51,8 +53,10 @@ ZelOS2WaitForEvent(struct pollfd *fds, int numFds, Mox_Time *blockTime)
         } else {
             got = WinWaitMsg(zelOS2.hab, &msg, fds, (ULONG)numFds, kOnlyLook);
         }
-    } else {
+    } else if (WinQueryWaitable(zelOS2.hab, fds, (ULONG)numFds)) {
         got = WinWaitMsg(zelOS2.hab, &msg, fds, (ULONG)numFds, kNoLimit);
+    } else {
+        got = -1;
     }
     if (got == -1) {
         errno = ENOMSG;

@@ -261,6 +261,40 @@ TEST_F(Queue, ATakenMessageEndsTheDeadWaitCount)
     EXPECT_EQ(LastError(), PMERR_NOTHING_TO_WAIT_FOR);
 }
 
+TEST_F(Queue, QueryWaitableTellsWhetherAWaitCouldEndAndTakesNothing)
+{
+    Start();
+    struct pollfd unwatched = {-1, POLLIN, 0};
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    struct pollfd watched = {fds[0], POLLIN, 0};
+
+    // Asking about nothing, however often, neither prints nor aborts.
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(WinQueryWaitable(hab, nullptr, 0));
+    EXPECT_FALSE(WinQueryWaitable(hab, &unwatched, 1));
+    EXPECT_FALSE(WinQueryWaitable(hab, nullptr, 0));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(WinQueryWaitable(hab, &watched, 1));
+
+    HWND hidden = Child(HWND_DESKTOP, 0, 0, 10, 10, 0);
+    WinPostMsg(hidden, WM_USER, nullptr, nullptr);
+    EXPECT_TRUE(WinQueryWaitable(hab, nullptr, 0)) << "a posted message";
+    QMSG q;
+    ASSERT_TRUE(WinPeekMsg(hab, &q, 0, 0, 0, PM_REMOVE)) << "still queued";
+    EXPECT_EQ(q.msg, (ULONG)WM_USER);
+
+    WinStartTimer(hab, hidden, 1, 100000);
+    EXPECT_TRUE(WinQueryWaitable(hab, nullptr, 0)) << "a running timer";
+    WinStopTimer(hab, hidden, 1);
+    EXPECT_FALSE(WinQueryWaitable(hab, nullptr, 0));
+
+    Child(HWND_DESKTOP, 0, 0, 10, 10); // shown: it needs painting
+    EXPECT_TRUE(WinQueryWaitable(hab, nullptr, 0)) << "a window to paint";
+    close(fds[0]);
+    close(fds[1]);
+}
+
 TEST_F(Queue, FiltersPickMessages)
 {
     Start();

@@ -103,8 +103,9 @@ TEST_F(ClipboardTest, TypedTargets)
     EXPECT_EQ(Get("NUMS"), "1 2 3");
     EXPECT_EQ(Get("ZEL_APPLICATION"), "demo");
     EXPECT_EQ(Get("ZEL_WINDOW"), ".");
+    // Text appended as STRING is kept as UTF8_STRING too.
     EXPECT_EQ(Get("TARGETS"), "MULTIPLE TARGETS TIMESTAMP ZEL_APPLICATION ZEL_WINDOW "
-                              "NUMS STRING FILE_NAME ZEL_WINDOW ZEL_APPLICATION");
+                              "NUMS UTF8_STRING STRING FILE_NAME ZEL_WINDOW ZEL_APPLICATION");
 
     // A type keeps the format it was first appended with.
     EXPECT_EQ(Clipboard({"clipboard", "append", "-type", "FILE_NAME", "-format", "INTEGER",

@@ -96,8 +96,10 @@ TEST_F(SelectionCommandTest, FailingOrSelfDeletingHandleCallbackEndsTheRetrieval
     for (const char *callback : callbacks) {
         ASSERT_EQ(Perl(std::string("Zel::selection('handle', $W{'demo.a'}, ") + callback + ");"
                        "Zel::selection('own', $W{'demo.a'});"), "");
+        // Text without a type is asked for as UTF8_STRING, which the
+        // handler answers too.
         EXPECT_EQ(Perl("Zel::selection('get', -displayof => $W{demo})"),
-                  "PRIMARY selection doesn't exist or form \"STRING\" not defined")
+                  "PRIMARY selection doesn't exist or form \"UTF8_STRING\" not defined")
             << callback;
     }
 }
@@ -146,13 +148,15 @@ TEST_F(SelectionCommandTest, TargetsAsTextAndAsAtomValues)
                    "Zel::selection('own', $W{'demo.a'});"
                    "@got = Zel::Widget::SelectionGet($W{demo}, -type => 'TARGETS');"
                    "Zel::selection('get', -type => 'TARGETS', -displayof => $W{demo})"), "");
-    const char names[] = "MULTIPLE TARGETS TIMESTAMP ZEL_APPLICATION ZEL_WINDOW FILE_NAME STRING";
+    // A STRING handler answers UTF8_STRING too.
+    const char names[] =
+        "MULTIPLE TARGETS TIMESTAMP ZEL_APPLICATION ZEL_WINDOW FILE_NAME UTF8_STRING STRING";
     EXPECT_EQ(PerlText("$got"), names);
     EXPECT_EQ(PerlText("qq(@got)"), names);
 
     std::string atoms;
     for (const char *name : {"MULTIPLE", "TARGETS", "TIMESTAMP", "ZEL_APPLICATION",
-                             "ZEL_WINDOW", "FILE_NAME", "STRING"}) {
+                             "ZEL_WINDOW", "FILE_NAME", "UTF8_STRING", "STRING"}) {
         atoms += (atoms.empty() ? "" : " ") + std::to_string(A(name));
     }
     EXPECT_EQ(PerlText("join ' ', map { $_ + 0 } @got"), atoms) << "each name is its atom too";

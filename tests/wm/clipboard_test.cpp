@@ -1,11 +1,13 @@
 // CLIPBOARD and the platform's clipboard, with another program on the
 // other side: its text read, ours rendered when it asks, the selection
-// lost when it takes the clipboard, and the lines a claim prints.
+// lost when it takes the clipboard, and the lines a claim traces on the
+// standard error when ZEL_DEBUG_CLIPBOARD is set.
 #include "wm_fixture.h"
 
 #include "core/selection/selection_int.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 
 namespace {
 
@@ -51,6 +53,16 @@ const char kClaimLines[] =
 
 class Clipboard : public WmTest {
   protected:
+    void SetUp() override
+    {
+        setenv("ZEL_DEBUG_CLIPBOARD", "1", 1);
+        WmTest::SetUp();
+    }
+    void TearDown() override
+    {
+        WmTest::TearDown();
+        unsetenv("ZEL_DEBUG_CLIPBOARD");
+    }
     Atom clipboard() { return Zel_InternAtom(app, "CLIPBOARD"); }
     int Append(const char *text)
     {
@@ -76,12 +88,12 @@ TEST_F(Clipboard, AnotherProgramsLineEndsArriveAsNewlines)
 
 TEST_F(Clipboard, OurTextIsRenderedWhenAnotherProgramAsks)
 {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     ASSERT_EQ(Zel_ClipboardClear(interp, app), 0) << Result();
     ASSERT_EQ(Append("hello"), 0) << Result();
     ASSERT_EQ(Append(" world"), 0) << Result();
     Drain();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), kClaimLines) << "one claim for all";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), kClaimLines) << "one claim for all";
 
     EXPECT_EQ(PmTestClipboardOwner(), ClipHwnd());
     ULONG data = 1, info = 0;
@@ -91,6 +103,21 @@ TEST_F(Clipboard, OurTextIsRenderedWhenAnotherProgramAsks)
     EXPECT_EQ(foreignText(), "hello world");
     Drain();
     EXPECT_EQ(app->displayRec->clipboardActive, 1) << "still ours";
+}
+
+TEST_F(Clipboard, WithoutTheVariableAClaimWritesNothing)
+{
+    unsetenv("ZEL_DEBUG_CLIPBOARD");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(Append("quiet"), 0) << Result();
+    PmTestSetFailure(PMFAIL_CLIPBOARD_BUSY, TRUE);
+    ASSERT_EQ(Zel_ClipboardClear(interp, app), 0) << Result();
+    ASSERT_EQ(Append("busy"), 0) << Result();
+    PmTestSetFailure(PMFAIL_CLIPBOARD_BUSY, FALSE);
+    Drain();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST_F(Clipboard, AClipboardWithoutTextRendersAnEmptyOne)
@@ -113,19 +140,19 @@ TEST_F(Clipboard, AnotherProgramTakingTheClipboardClearsTheSelection)
     ASSERT_EQ(Get(&r), 0) << Result();
     EXPECT_EQ(r.text, "theirs");
 
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     ASSERT_EQ(Append(" again"), 0) << Result();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), kClaimLines) << "claimed back";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), kClaimLines) << "claimed back";
     EXPECT_EQ(foreignText(), "ours again");
 }
 
 TEST_F(Clipboard, OwningPrimaryLeavesThePlatformAlone)
 {
     ASSERT_TRUE(PmTestForeignSetClipboardText("theirs"));
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     Zel_OwnSelection(app, XA_PRIMARY, NULL, NULL);
     Drain();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(PmTestClipboardOwner(), NULLHANDLE);
     EXPECT_EQ(foreignText(), "theirs");
 }
@@ -133,20 +160,20 @@ TEST_F(Clipboard, OwningPrimaryLeavesThePlatformAlone)
 TEST_F(Clipboard, ABusyClipboardIsReportedAndClaimedLater)
 {
     PmTestSetFailure(PMFAIL_CLIPBOARD_BUSY, TRUE);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     ASSERT_EQ(Append("text"), 0) << Result();
     // The claim of the selection and that of the new contents each try.
     std::string failed = errorLine("WinOpenClipBrd", PMERR_CLIPBOARD_BUSY) +
                          errorLine("WinEmptyClipBrd", PMERR_CLIPBOARD_NOT_OPEN) +
                          errorLine("WinSetClipBrdData", PMERR_CLIPBOARD_NOT_OPEN) +
                          errorLine("WinCloseClipBrd", PMERR_CLIPBOARD_NOT_OPEN);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), failed + failed);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), failed + failed);
     EXPECT_EQ(PmTestClipboardOwner(), NULLHANDLE) << "not taken";
 
     PmTestSetFailure(PMFAIL_CLIPBOARD_BUSY, FALSE);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     ASSERT_EQ(Append(" more"), 0) << Result();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), kClaimLines);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), kClaimLines);
     EXPECT_EQ(foreignText(), "text more");
 }
 
@@ -166,12 +193,12 @@ TEST_F(Clipboard, NewContentsAfterAReadAreAnnouncedAgain)
     ASSERT_EQ(Append("one"), 0) << Result();
     Drain();
     EXPECT_EQ(foreignText(), "one");
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     ASSERT_EQ(Zel_ClipboardClear(interp, app), 0) << Result();
     ASSERT_EQ(Append("two"), 0) << Result();
     ASSERT_EQ(Append("three"), 0) << Result();
     Drain();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "WinOpenClipbrd OK\nWinSetClipbrdData OK\nWinCloseClipbrd OK\n")
         << "announced once more, not emptied";
     EXPECT_EQ(foreignText(), "twothree");

@@ -32,4 +32,11 @@ extern "C" int ZelOS2GetClipboardSelection(Mox_Interp *interp,
                                            Atom target, Zel_GetXSelProc *proc,
                                            ClientData clientData);
 
+/*
+ * Core: the target to ask text for when none is named, UTF8_STRING when
+ * the selection's owner in this process answers it, else STRING.  Text
+ * of UTF8_STRING is UTF-8.
+ */
+extern "C" Atom ZelSelTextTarget(Zel_Window *winPtr, Atom selection);
+
 #endif /* ZEL_INTERNAL_SELECTION_H */

@@ -320,6 +320,12 @@ MRESULT WinDispatchMsg(HAB hab, PQMSG pqmsg);
  * such wait abort. */
 LONG WinWaitMsg(HAB hab, PQMSG pqmsg, struct pollfd *fds, ULONG nfds, LONG msTimeout);
 
+/* Whether a wait without limit on the descriptors could end: a message
+ * is queued, a timer runs, a descriptor is watched or a window has an
+ * update region.  Takes nothing; a caller that must never reach the dead
+ * wait of WinWaitMsg asks this first. */
+BOOL WinQueryWaitable(HAB hab, struct pollfd *fds, ULONG nfds);
+
 /* Position (screen) and time of the message last taken from the queue. */
 BOOL WinQueryMsgPos(HAB hab, PPOINTL pptl);
 ULONG WinQueryMsgTime(HAB hab);

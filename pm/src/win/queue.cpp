@@ -594,6 +594,18 @@ WinWaitMsg(HAB hab, PQMSG pqmsg, struct pollfd *fds, ULONG nfds, LONG msTimeout)
     return Wait(q, pqmsg, nullptr, 0, 0, fds, nfds, msTimeout, "WinWaitMsg");
 }
 
+extern "C" BOOL
+WinQueryWaitable(HAB hab, struct pollfd *fds, ULONG nfds)
+{
+    Queue *q = QueueOf(hab);
+    QMSG msg;
+    if (!q || (nfds && !fds)) {
+        return FALSE;
+    }
+    return Retrieve(q, &msg, nullptr, 0, 0, false) || NextTimer(q, nullptr) >= 0 ||
+           Watching(fds, nfds);
+}
+
 extern "C" MRESULT
 WinDispatchMsg(HAB, PQMSG pqmsg)
 {
