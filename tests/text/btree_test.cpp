@@ -133,6 +133,17 @@ TEST_F(TextTest, NodesSplitMergeAndTheRootShrinks)
     EXPECT_EQ(Root()->parentPtr, nullptr);
 }
 
+// Two nodes of 5 and 10 lines hold 15 together: the first keeps 15 / 2.
+TEST_F(TextTest, AMergeSharesTheLinesOutAgain)
+{
+    Insert(0, 0, NumberedLines(0, 10).c_str());
+    Insert(5, 0, "a\nb\n");
+    Insert(9, 0, "c\nd\n");
+    ASSERT_EQ(ChildLines(Root()), (std::vector<int>{6, 10}));
+    Delete(0, 0, 1, 0);
+    EXPECT_EQ(ChildLines(Root()), (std::vector<int>{7, 8}));
+}
+
 TEST_F(TextTest, DeletionAcrossManyNodesKeepsBothEnds)
 {
     Insert(0, 0, NumberedLines(0, 2000).c_str());

@@ -5,7 +5,8 @@
 #ifndef ZEL_TESTS_TEXT_TEXT_FIXTURE_H
 #define ZEL_TESTS_TEXT_TEXT_FIXTURE_H
 
-// The standard headers go first: Perl's macros (do_open, ...) break them.
+// The standard headers go first: Perl's macros (do_open, seed, ...) break
+// them.  A test includes its own standard headers before this one.
 #include <gtest/gtest.h>
 
 #include <functional>
