@@ -272,6 +272,30 @@ ZelBTreeStartSearchBack(ZelTextIndex *index1Ptr, ZelTextIndex *index2Ptr,
 }
 
 /*
+ * LastWithTag --
+ *
+ *	Among the siblings from firstPtr up to, not including, stopPtr: the
+ *	last one with a summary of the tag (NULL when none has one), and in
+ *	*skippedPtr the lines of the siblings after it.
+ */
+static Node *
+LastWithTag(Node *firstPtr, Node *stopPtr, ZelTextTag *tagPtr, int *skippedPtr)
+{
+    Node *withTagPtr = NULL;
+    int skipped = 0;
+    for (Node *p = firstPtr; p != stopPtr; p = p->nextPtr) {
+        if (ZelBTreeFindSummary(p, tagPtr) != NULL) {
+            withTagPtr = p;
+            skipped = 0;
+        } else {
+            skipped += p->numLines;
+        }
+    }
+    *skippedPtr = skipped;
+    return withTagPtr;
+}
+
+/*
  * ZelBTreePrevTag --
  *
  *	Moves a backward search to the previous toggle of its tag: 1 with
@@ -339,17 +363,9 @@ ZelBTreePrevTag(ZelTextSearch *searchPtr)
             if (parentPtr == NULL) {
                 return SearchOver(searchPtr);
             }
-            Node *withTagPtr = NULL;
-            int skipped = 0;
-            for (Node *p = parentPtr->children.nodePtr; p != nodePtr;
-                 p = p->nextPtr) {
-                if (ZelBTreeFindSummary(p, tagPtr) != NULL) {
-                    withTagPtr = p;
-                    skipped = 0;
-                } else {
-                    skipped += p->numLines;
-                }
-            }
+            int skipped;
+            Node *withTagPtr =
+                LastWithTag(parentPtr->children.nodePtr, nodePtr, tagPtr, &skipped);
             searchPtr->linesLeft -= skipped;
             if (searchPtr->linesLeft <= 0) {
                 return SearchOver(searchPtr);
@@ -366,16 +382,8 @@ ZelBTreePrevTag(ZelTextSearch *searchPtr)
 
         /* ...and down through its last children that hold one. */
         while (nodePtr->level > 0) {
-            Node *withTagPtr = NULL;
-            int skipped = 0;
-            for (Node *p = nodePtr->children.nodePtr; p != NULL; p = p->nextPtr) {
-                if (ZelBTreeFindSummary(p, tagPtr) != NULL) {
-                    withTagPtr = p;
-                    skipped = 0;
-                } else {
-                    skipped += p->numLines;
-                }
-            }
+            int skipped;
+            Node *withTagPtr = LastWithTag(nodePtr->children.nodePtr, NULL, tagPtr, &skipped);
             if (withTagPtr == NULL) {
                 Mox_Panic("ZelBTreePrevTag found incorrect tag summary info.");
                 return SearchOver(searchPtr);
