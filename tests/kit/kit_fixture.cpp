@@ -215,9 +215,9 @@ KitTest::Create(const ZelKitClass *classPtr, std::vector<const char *> words)
     return status;
 }
 
-Probe *
-KitTest::NewProbe(const char *name, std::vector<const char *> options,
-                  const ZelKitClass *classPtr)
+ZelKitWidget *
+KitTest::NewWidget(const ZelKitClass *classPtr, const char *name,
+                   std::vector<const char *> options)
 {
     std::string path = std::string(".") + name;
     std::vector<const char *> words = {classPtr->command, path.c_str()};
@@ -228,35 +228,36 @@ KitTest::NewProbe(const char *name, std::vector<const char *> options,
     Zel_Window *winPtr = Zel_NameToWindow(interp, path.c_str(), mainWindow);
     for (ZelEventHandler *h = winPtr->handlers; h != nullptr; h = h->next) {
         if (h->proc == ZelKitHandleEvent) {
-            return (Probe *)h->clientData;
+            return (ZelKitWidget *)h->clientData;
         }
     }
     return nullptr;
 }
 
-Probe *
-KitTest::MappedProbe(const char *name, int width, int height, std::vector<const char *> options)
+ZelKitWidget *
+KitTest::MappedWidget(const ZelKitClass *classPtr, const char *name, int width, int height,
+                      std::vector<const char *> options)
 {
-    Probe *probe = NewProbe(name, options);
-    if (probe != nullptr) {
-        Zel_MoveResizeWindow(probe->kit.window, 0, 0, width, height);
-        Zel_MapWindow(probe->kit.window);
+    ZelKitWidget *widgetPtr = NewWidget(classPtr, name, options);
+    if (widgetPtr != nullptr) {
+        Zel_MoveResizeWindow(widgetPtr->window, 0, 0, width, height);
+        Zel_MapWindow(widgetPtr->window);
         Drain();
         probeLog.displays.clear();
         probeLog.draws = 0;
     }
-    return probe;
+    return widgetPtr;
 }
 
 int
-KitTest::Command(Probe *probe, std::vector<const char *> words)
+KitTest::Command(void *widgetPtr, std::vector<const char *> words)
 {
-    std::vector<Arg> argv = {LangStringArg(probe->kit.window->path)};
+    std::vector<Arg> argv = {LangStringArg(((ZelKitWidget *)widgetPtr)->window->path)};
     for (const char *word : words) {
         argv.push_back(LangStringArg(word));
     }
     Mox_ResetResult(interp);
-    int status = ZelKitWidgetCmd(probe, interp, (int)argv.size(), argv.data());
+    int status = ZelKitWidgetCmd(widgetPtr, interp, (int)argv.size(), argv.data());
     for (Arg arg : argv) {
         LangFreeArg(arg);
     }
@@ -264,10 +265,10 @@ KitTest::Command(Probe *probe, std::vector<const char *> words)
 }
 
 void
-KitTest::SendEvent(Probe *probe, int type, int detail)
+KitTest::SendEvent(void *widgetPtr, int type, int detail)
 {
     XEvent event = {};
-    Zel_Window *winPtr = probe->kit.window;
+    Zel_Window *winPtr = ((ZelKitWidget *)widgetPtr)->window;
     event.type = type;
     event.xany.display = winPtr->display;
     event.xany.window = winPtr->windowId;

@@ -47,16 +47,28 @@ class KitTest : public ::testing::Test {
 
     // Runs the creation command of a class with these words.
     int Create(const ZelKitClass *classPtr, std::vector<const char *> words);
-    // A probe ".name" with the options, or nullptr (the message in the result).
+    // A widget ".name" of the class with the options, or nullptr (the
+    // message in the result).
+    ZelKitWidget *NewWidget(const ZelKitClass *classPtr, const char *name,
+                            std::vector<const char *> options = {});
+    // The widget placed at 0, 0 with this size and mapped, all events
+    // served (and the probe log cleared).
+    ZelKitWidget *MappedWidget(const ZelKitClass *classPtr, const char *name, int width,
+                               int height, std::vector<const char *> options = {});
     Probe *NewProbe(const char *name, std::vector<const char *> options = {},
-                    const ZelKitClass *classPtr = &probeClass);
-    // The probe placed at 0, 0 with this size and mapped, all events served.
+                    const ZelKitClass *classPtr = &probeClass)
+    {
+        return (Probe *)NewWidget(classPtr, name, options);
+    }
     Probe *MappedProbe(const char *name, int width = 40, int height = 30,
-                       std::vector<const char *> options = {});
+                       std::vector<const char *> options = {})
+    {
+        return (Probe *)MappedWidget(&probeClass, name, width, height, options);
+    }
     // The widget command with these words after the widget's path.
-    int Command(Probe *probe, std::vector<const char *> words);
-    // An event of the type for the probe's window, handed to its handlers.
-    void SendEvent(Probe *probe, int type, int detail = 0);
+    int Command(void *widgetPtr, std::vector<const char *> words);
+    // An event of the type for the widget's window, handed to its handlers.
+    void SendEvent(void *widgetPtr, int type, int detail = 0);
 
     std::string Result();
     // Perl code; "" or what it died with.
