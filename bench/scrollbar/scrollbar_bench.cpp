@@ -9,54 +9,20 @@
  */
 #include <stdio.h>
 
-#include <chrono>
-
 #include "os2/zelos2.h"
-#include "binding/zelperl.h"
+#include "bench/support/perl.h"
+#include "bench/support/rate.h"
 #include "ext/Scrollbar/scrollbar.h"
 
 namespace {
 
 constexpr double kSeconds = 0.5; /* per measurement */
 
-/* Runs f repeatedly for about kSeconds; answers runs per second. */
-template <class F> double
-Rate(F f)
-{
-    using Clock = std::chrono::steady_clock;
-    f();
-    long runs = 0;
-    auto start = Clock::now();
-    double elapsed = 0;
-    while (elapsed < kSeconds) {
-        f();
-        runs++;
-        elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    }
-    return runs / elapsed;
-}
-
 void
 drain()
 {
     while (Mox_DoOneEvent(DONT_WAIT) != 0) {
     }
-}
-
-PerlInterpreter *
-startPerl()
-{
-    static char empty[] = "", dashE[] = "-e", zero[] = "0";
-    static char *args[] = {empty, dashE, zero, NULL};
-    int argc = 3;
-    char **argv = args;
-    PERL_SYS_INIT(&argc, &argv);
-    PerlInterpreter *perl = perl_alloc();
-    PERL_SET_CONTEXT(perl);
-    perl_construct(perl);
-    perl_parse(perl, NULL, argc, argv, NULL);
-    perl_run(perl);
-    return perl;
 }
 
 /* The scrollbar, mapped at its size in a mapped main window. */
@@ -85,7 +51,7 @@ makeScrollbar(Mox_Interp *interp, Zel_Window *mainWindow, int width, int height)
 int
 main()
 {
-    startPerl();
+    ZelBenchStartPerl();
     if (ZelOS2DllInitTerm(NULLHANDLE, 0) != 1) {
         fprintf(stderr, "the platform does not start\n");
         return 1;
@@ -104,7 +70,7 @@ main()
     ZelScrollbar *bar = makeScrollbar(interp, mainWindow, width, length);
     Arg setWords[] = {LangStringArg(".bar"), LangStringArg("set"), NULL, NULL};
     long step = 0;
-    double passes = Rate([&] {
+    double passes = ZelBenchRate(kSeconds, [&] {
         double first = (step++ % 90) / 100.0;
         LangSetDouble(&setWords[2], first);
         LangSetDouble(&setWords[3], first + 0.1);
@@ -117,7 +83,7 @@ main()
     XGCValues values = {};
     values.graphics_exposures = False;
     GC gc = Zel_GetGC(winPtr, GCGraphicsExposures, &values);
-    double floor = Rate([&] {
+    double floor = ZelBenchRate(kSeconds, [&] {
         Pixmap pixmap = Zel_GetPixmap(display, winPtr->windowId, width, length, winPtr->depth);
         XFillRectangle(display, pixmap, gc, 0, 0, width, length);
         XCopyArea(display, pixmap, winPtr->windowId, gc, 0, 0, width, length, 0, 0);

@@ -73,34 +73,46 @@ activateCmd(ZelKitWidget *widgetPtr, Mox_Interp *interp, int argc, Arg *argv)
     return MOX_OK;
 }
 
+/* Reads the point x y; answers the coordinate along the bar. */
+int
+readAlong(Mox_Interp *interp, const ZelScrollbar *scrollPtr, Arg *argv, double *alongPtr)
+{
+    int x, y;
+    if (readPoint(interp, argv, &x, &y) != MOX_OK) {
+        return MOX_ERROR;
+    }
+    *alongPtr = scrollPtr->vertical ? y : x;
+    return MOX_OK;
+}
+
+/* The fraction a move of the slider makes. */
 int
 deltaCmd(ZelKitWidget *widgetPtr, Mox_Interp *interp, int argc, Arg *argv)
 {
     ZelScrollbar *scrollPtr = (ZelScrollbar *)widgetPtr;
-    int x, y;
+    double pixels;
 
-    if (readPoint(interp, argv, &x, &y) != MOX_OK) {
+    if (readAlong(interp, scrollPtr, argv, &pixels) != MOX_OK) {
         return MOX_ERROR;
     }
     int divisor = fieldDivisor(scrollPtr);
-    double pixels = scrollPtr->vertical ? y : x;
     Mox_DoubleResults(interp, 1, 0, divisor == 0 ? 0.0 : pixels / divisor);
     return MOX_OK;
 }
 
+/* The fraction at a point, within 0..1. */
 int
 fractionCmd(ZelKitWidget *widgetPtr, Mox_Interp *interp, int argc, Arg *argv)
 {
     ZelScrollbar *scrollPtr = (ZelScrollbar *)widgetPtr;
-    int x, y;
+    double along;
 
-    if (readPoint(interp, argv, &x, &y) != MOX_OK) {
+    if (readAlong(interp, scrollPtr, argv, &along) != MOX_OK) {
         return MOX_ERROR;
     }
     int divisor = fieldDivisor(scrollPtr);
     double fraction = 0;
     if (divisor != 0) {
-        double along = (double)(scrollPtr->vertical ? y : x);
         fraction = (along - (scrollPtr->arrowLength + widgetPtr->inset)) / divisor;
         fraction = fraction < 0 ? 0 : fraction > 1 ? 1 : fraction;
     }
