@@ -21,15 +21,6 @@ setResult(Mox_Interp *interp, const char *text)
     Mox_SetResult(interp, (char *)text, MOX_STATIC);
 }
 
-/* What a fraction of the field is divided by: the pixels the slider's
- * top can travel over, counted between the arrows. */
-int
-fieldDivisor(const ZelScrollbar *scrollPtr)
-{
-    return ZelScrollbarLength(scrollPtr) - 1
-           - 2 * (scrollPtr->arrowLength + scrollPtr->kit.inset);
-}
-
 /* The two integer words after the subcommand. */
 int
 readPoint(Mox_Interp *interp, Arg *argv, int *xPtr, int *yPtr)
@@ -73,15 +64,25 @@ activateCmd(ZelKitWidget *widgetPtr, Mox_Interp *interp, int argc, Arg *argv)
     return MOX_OK;
 }
 
-/* Reads the point x y; answers the coordinate along the bar. */
+/*
+ * fieldFraction --
+ *
+ *	Reads the point x y: the distance of its coordinate along the bar
+ *	from `from`, over the pixels the slider's top can travel between
+ *	the arrows; 0 when there are none.
+ */
 int
-readAlong(Mox_Interp *interp, const ZelScrollbar *scrollPtr, Arg *argv, double *alongPtr)
+fieldFraction(Mox_Interp *interp, const ZelScrollbar *scrollPtr, Arg *argv, double from,
+              double *fractionPtr)
 {
     int x, y;
     if (readPoint(interp, argv, &x, &y) != MOX_OK) {
         return MOX_ERROR;
     }
-    *alongPtr = scrollPtr->vertical ? y : x;
+    int divisor = ZelScrollbarLength(scrollPtr) - 1
+                  - 2 * (scrollPtr->arrowLength + scrollPtr->kit.inset);
+    double along = scrollPtr->vertical ? y : x;
+    *fractionPtr = divisor == 0 ? 0.0 : (along - from) / divisor;
     return MOX_OK;
 }
 
@@ -89,14 +90,11 @@ readAlong(Mox_Interp *interp, const ZelScrollbar *scrollPtr, Arg *argv, double *
 int
 deltaCmd(ZelKitWidget *widgetPtr, Mox_Interp *interp, int argc, Arg *argv)
 {
-    ZelScrollbar *scrollPtr = (ZelScrollbar *)widgetPtr;
-    double pixels;
-
-    if (readAlong(interp, scrollPtr, argv, &pixels) != MOX_OK) {
+    double fraction;
+    if (fieldFraction(interp, (ZelScrollbar *)widgetPtr, argv, 0, &fraction) != MOX_OK) {
         return MOX_ERROR;
     }
-    int divisor = fieldDivisor(scrollPtr);
-    Mox_DoubleResults(interp, 1, 0, divisor == 0 ? 0.0 : pixels / divisor);
+    Mox_DoubleResults(interp, 1, 0, fraction);
     return MOX_OK;
 }
 
@@ -105,18 +103,12 @@ int
 fractionCmd(ZelKitWidget *widgetPtr, Mox_Interp *interp, int argc, Arg *argv)
 {
     ZelScrollbar *scrollPtr = (ZelScrollbar *)widgetPtr;
-    double along;
-
-    if (readAlong(interp, scrollPtr, argv, &along) != MOX_OK) {
+    double fraction;
+    if (fieldFraction(interp, scrollPtr, argv, scrollPtr->arrowLength + widgetPtr->inset,
+                      &fraction) != MOX_OK) {
         return MOX_ERROR;
     }
-    int divisor = fieldDivisor(scrollPtr);
-    double fraction = 0;
-    if (divisor != 0) {
-        fraction = (along - (scrollPtr->arrowLength + widgetPtr->inset)) / divisor;
-        fraction = fraction < 0 ? 0 : fraction > 1 ? 1 : fraction;
-    }
-    Mox_DoubleResults(interp, 1, 0, fraction);
+    Mox_DoubleResults(interp, 1, 0, fraction < 0 ? 0 : fraction > 1 ? 1 : fraction);
     return MOX_OK;
 }
 
