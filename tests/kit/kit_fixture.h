@@ -1,7 +1,8 @@
 // A probe widget built on the kit, and an application on the platform
-// stand-in to make probes in.  The probe has the decoration options, a
-// variable, a callback, a state and a colour with a GC, and counts what
-// the kit asks of it in a log that outlives its records.
+// stand-in to make kit widgets in (probes, or any other kind).  The probe
+// has the decoration options, a variable, a callback, a state and a
+// colour with a GC, and counts what the kit asks of it in a log that
+// outlives its records.
 #ifndef ZEL_TESTS_KIT_KIT_FIXTURE_H
 #define ZEL_TESTS_KIT_KIT_FIXTURE_H
 
