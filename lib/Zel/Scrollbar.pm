@@ -99,6 +99,13 @@ change them; unknown options fail with C<unknown option "...">.
 The part of the document in view as two fractions: C<$first> is held to
 0 .. 1 and C<$last> to C<$first> .. 1.
 
+=for zel-runnable
+
+    use Zel::Scrollbar;
+    my $bar = $mw->Scrollbar;
+    $bar->set(0.7, 0.2);
+    my ($first, $last) = $bar->get;        # 0.7 0.7
+
 =item $bar->set($total, $window, $first, $last)
 
 The older form in units of the document: C<$total> units, C<$window> of
@@ -106,6 +113,13 @@ them in view, C<$first> to C<$last>.  The slider then spans
 C<$first / $total> to C<($last + 1) / $total>.  Other argument counts
 fail with C<wrong # args: should be ".bar set firstFraction
 lastFraction" or ".bar set totalUnits windowUnits firstUnit lastUnit">.
+
+=for zel-runnable
+
+    use Zel::Scrollbar;
+    my $bar = $mw->Scrollbar;
+    $bar->set(100, 10, 20, 29);            # units 20 to 29 of 100: 0.2 to 0.3
+    my @units = $bar->get;                 # 100 10 20 29
 
 =item $bar->get
 
@@ -118,6 +132,17 @@ The element at a window point: C<arrow1>, C<trough1>, C<slider>,
 C<trough2>, C<arrow2>, or an empty string outside them (in the border
 and highlight ring).
 
+=for zel-runnable
+
+    use Zel::Scrollbar;
+    my $bar = $mw->Scrollbar;
+    $bar->MoveResizeWindow(0, 0, 23, 140);
+    $bar->MapWindow;
+    $mw->update;
+    $bar->set(0.5, 0.5);
+    my @parts = map { $bar->identify(10, $_) } 10, 40, 72, 100, 130;
+    # arrow1 trough1 slider trough2 arrow2
+
 =item $bar->fraction($x, $y)
 
 The fraction of the document at a point, from 0 to 1.
@@ -127,11 +152,28 @@ The fraction of the document at a point, from 0 to 1.
 The change of fraction that moving the slider by C<$dy> pixels (C<$dx>
 for a horizontal bar) makes.
 
+=for zel-runnable
+
+    use Zel::Scrollbar;
+    my $bar = $mw->Scrollbar;
+    $bar->MoveResizeWindow(0, 0, 23, 140);
+    $bar->MapWindow;
+    $mw->update;
+    my $where = $bar->fraction(10, 70);    # 50 / 99: the field is 99 pixels long
+    my $step = $bar->delta(0, 33);         # 33 / 99
+
 =item $bar->activate, $bar->activate($element)
 
 Without an element, the active element's name (empty when none is).
 With one, C<arrow1>, C<arrow2> or a prefix of C<slider> becomes active;
 anything else leaves none active.
+
+=for zel-runnable
+
+    use Zel::Scrollbar;
+    my $bar = $mw->Scrollbar;
+    $bar->activate('s');
+    my $active = $bar->activate;           # 'slider'
 
 =back
 
