@@ -1,15 +1,17 @@
 # ZelMain.cmake --
 #
 #	zelmain, the Perl extension module Zel: the binding layer (binding/),
-#	the toolkit core (core/), the Orb widget support (orb/) and the
-#	platform port (os2/) over the platform stand-in (pm/).  Its objects
+#	the toolkit core (core/), the Orb widget support (orb/), the
+#	platform port (os2/) over the platform stand-in (pm/), and the
+#	widget kit (kit/) with direct calls for the widgets inside it.  Its objects
 #	form one library so that the C++ unit tests can link the same code.
 
 file(GLOB_RECURSE ZELMAIN_SOURCES CONFIGURE_DEPENDS
     "${CMAKE_SOURCE_DIR}/binding/*.cpp"
     "${CMAKE_SOURCE_DIR}/core/*.cpp"
     "${CMAKE_SOURCE_DIR}/orb/*.cpp"
-    "${CMAKE_SOURCE_DIR}/os2/*.cpp")
+    "${CMAKE_SOURCE_DIR}/os2/*.cpp"
+    "${CMAKE_SOURCE_DIR}/kit/*.cpp")
 
 add_library(zelmain_objs OBJECT ${ZELMAIN_SOURCES})
 add_dependencies(zelmain_objs zel_vtab_macros)

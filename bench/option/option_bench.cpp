@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/perl.h"
 #include "core/window/window_int.h"
 #include "zel/config.h"
 
@@ -22,22 +23,6 @@ namespace {
 
 const int kOptionsPerWidget = 20;
 const double kSecondsPerFigure = 0.3;
-
-PerlInterpreter *
-startPerl()
-{
-    static char empty[] = "", dashE[] = "-e", zero[] = "0";
-    static char *args[] = {empty, dashE, zero, NULL};
-    int argc = 3;
-    char **argv = args;
-    PERL_SYS_INIT(&argc, &argv);
-    PerlInterpreter *perl = perl_alloc();
-    PERL_SET_CONTEXT(perl);
-    perl_construct(perl);
-    perl_parse(perl, NULL, argc, argv, NULL);
-    perl_run(perl);
-    return perl;
-}
 
 // A new application "bench" on a made-up display.
 Zel_Window *
@@ -148,7 +133,7 @@ int
 main()
 {
     setenv("HOME", "/nonexistent", 1);
-    startPerl();
+    ZelBenchStartPerl();
     printf("option lookups per second (%d options per widget, siblings in turn)\n",
            kOptionsPerWidget);
     printf("%8s %10s %16s\n", "depth", "entries", "lookups/s");

@@ -16,10 +16,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <initializer_list>
 #include <vector>
 
+#include "bench/support/rate.h"
 #include "photo_bench.h"
 
 namespace {
@@ -27,24 +27,6 @@ namespace {
 constexpr int kSide = 1024;
 constexpr double kSeconds = 0.5; /* per measurement */
 constexpr double kPixels = (double)kSide * kSide;
-
-/* Runs f repeatedly for about kSeconds; answers runs per second. */
-template <class F>
-double
-Rate(F f)
-{
-    using Clock = std::chrono::steady_clock;
-    f(); /* warm up */
-    long runs = 0;
-    auto start = Clock::now();
-    double elapsed = 0;
-    while (elapsed < kSeconds) {
-        f();
-        runs++;
-        elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    }
-    return runs / elapsed;
-}
 
 Arg
 Word(const char *text)
@@ -97,7 +79,7 @@ DitheredStore(Bench *b, std::vector<unsigned char> &pixels)
     Zel_PhotoBlock block = {pixels.data(), kSide, kSide, kSide * 3, 3, 0, 1, 2};
     zelimgphotoVtab.Zel_PhotoStoreBlock(p, &block, 0, 0, kSide, kSide);
     Zel_Image *use = Zel_GetImage(b->interp, b->mainWin, "shown", ignoreChange, NULL);
-    double rate = Rate([&] { zelimgphotoVtab.Zel_PhotoStoreBlock(p, &block, 0, 0, kSide, kSide); });
+    double rate = ZelBenchRate(kSeconds, [&] { zelimgphotoVtab.Zel_PhotoStoreBlock(p, &block, 0, 0, kSide, kSide); });
     Zel_FreeImage(use);
     return rate * kPixels;
 }
@@ -126,14 +108,14 @@ RunDevice(bool palette)
     zelimgphotoVtab.Zel_PhotoPixels(src, &whole);
     quarter = whole;
     quarter.width = quarter.height = kSide / 2;
-    double copy = Rate([&] {
+    double copy = ZelBenchRate(kSeconds, [&] {
         zelimgphotoVtab.Zel_PhotoStoreScaledBlock(dst, &whole, 0, 0, kSide, kSide, 1, 1, 1, 1);
     });
-    double zoom = Rate([&] {
+    double zoom = ZelBenchRate(kSeconds, [&] {
         zelimgphotoVtab.Zel_PhotoStoreScaledBlock(dst, &quarter, 0, 0, kSide, kSide, 2, 2, 1, 1);
     });
     std::vector<unsigned char> target(pixels.size());
-    double bound = Rate([&] { memcpy(target.data(), pixels.data(), pixels.size()); });
+    double bound = ZelBenchRate(kSeconds, [&] { memcpy(target.data(), pixels.data(), pixels.size()); });
     printf("  copy                                                %8.1f Mpixels/s\n", copy * kPixels / 1e6);
     printf("  copy with -zoom 2                                   %8.1f Mpixels/s\n", zoom * kPixels / 1e6);
     printf("  memcpy of the same bytes                            %8.1f Mpixels/s\n", bound * kPixels / 1e6);

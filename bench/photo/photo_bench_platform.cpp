@@ -10,6 +10,7 @@
 #include "os2/zelos2.h"
 #include "core/window/window_int.h"
 #include "pm/pmtest.h"
+#include "bench/support/perl.h"
 
 extern Zel_ImageType imgPhotoType;
 extern "C" int Zel_ImageCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *args);
@@ -27,18 +28,7 @@ initXs(pTHX)
 Zel_Window *
 PhotoBenchStart(bool paletteDevice, Mox_Interp **interpPtr)
 {
-    static char empty[] = "", dashE[] = "-e", zero[] = "0";
-    static char *args[] = {empty, dashE, zero, NULL};
-    int argc = 3;
-    char **argv = args;
-
-    PERL_SYS_INIT(&argc, &argv);
-    PerlInterpreter *perl = perl_alloc();
-    PERL_SET_CONTEXT(perl);
-    perl_construct(perl);
-    perl_parse(perl, initXs, argc, argv, NULL);
-    perl_run(perl);
-
+    ZelBenchStartPerl(initXs);
     if (paletteDevice) {
         PMTESTDEVICE dev;
         PmTestQueryDevice(&dev);

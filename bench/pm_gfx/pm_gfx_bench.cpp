@@ -9,9 +9,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include <chrono>
 #include <vector>
 
+#include "bench/support/rate.h"
 #include "pm/pmgpi.h"
 
 namespace {
@@ -47,22 +47,6 @@ Mem MakeMem()
     return m;
 }
 
-/* Runs f repeatedly for about kSeconds; answers runs per second. */
-template <class F> double Rate(F f)
-{
-    using Clock = std::chrono::steady_clock;
-    f(); /* warm up */
-    long runs = 0;
-    auto start = Clock::now();
-    double elapsed = 0;
-    while (elapsed < kSeconds) {
-        f();
-        runs++;
-        elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    }
-    return runs / elapsed;
-}
-
 volatile uint8_t gSink;
 
 } // namespace
@@ -76,15 +60,15 @@ int main()
     std::vector<uint8_t> src(kBytes, 0x5A), dst(kBytes);
 
     const double pels = (double)kW * kH;
-    double fill = Rate([&] { WinFillRect(a.ps, &all, color++ & 0xFFFFFF); }) * pels;
-    double copy = Rate([&] { GpiBitBlt(a.ps, b.ps, 3, pts, ROP_SRCCOPY, BBO_IGNORE); }) * pels;
-    double xorb = Rate([&] { GpiBitBlt(a.ps, b.ps, 3, pts, ROP_SRCINVERT, BBO_IGNORE); }) * pels;
+    double fill = ZelBenchRate(kSeconds, [&] { WinFillRect(a.ps, &all, color++ & 0xFFFFFF); }) * pels;
+    double copy = ZelBenchRate(kSeconds, [&] { GpiBitBlt(a.ps, b.ps, 3, pts, ROP_SRCCOPY, BBO_IGNORE); }) * pels;
+    double xorb = ZelBenchRate(kSeconds, [&] { GpiBitBlt(a.ps, b.ps, 3, pts, ROP_SRCINVERT, BBO_IGNORE); }) * pels;
     int byte = 0;
-    double set = Rate([&] {
+    double set = ZelBenchRate(kSeconds, [&] {
         memset(dst.data(), byte++ & 0xFF, kBytes);
         gSink = dst[kBytes / 2];
     }) * pels;
-    double cpy = Rate([&] {
+    double cpy = ZelBenchRate(kSeconds, [&] {
         memcpy(dst.data(), src.data(), kBytes);
         gSink = dst[kBytes / 3];
     }) * pels;
