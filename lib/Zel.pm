@@ -528,6 +528,43 @@ C<1i>, C<5m>, C<12p>).
     my %info = $left->pack('info');
     print "$info{-side} $info{-padx}\n";                # left 5
 
+=head2 place
+
+    $widget->place(-x => 10, -y => 5);
+    $widget->place(-relx => 0.5, -rely => 0.5, -anchor => 'center');
+    $widget->place(-in => $sibling, -relwidth => 1, -height => 20);
+    $widget->place('configure', -x => 12);
+    my %info = $widget->place('info');
+    my @slaves = $master->place('slaves');
+    $widget->place('forget');
+
+Places the widget inside its master, its parent or the window given with
+C<-in> (which must lie inside the parent, below no other toplevel, and
+must not itself be placed in the widget).  C<-x> and C<-y> in pixels plus
+C<-relx> and C<-rely> as fractions of the master's size give the anchor
+point, and C<-anchor> the point of the widget that sits there (C<nw>
+unless given).  C<-width> and C<-height> in pixels plus C<-relwidth> and
+C<-relheight> as fractions give its size; a size given as C<''> is again
+the one the widget asks for.  C<-bordermode> says whether the master's
+area lies inside its border (C<inside>, the default), takes in its window
+border (C<outside>) or is the whole window (C<ignore>).  The widget moves
+when the program is next idle.  Options before a bad one keep their
+values; a toplevel is refused ("use wm command instead").  C<info> returns
+the settings, with C<''> for sizes not given, C<-bordermode> when it is not
+C<inside> and C<-in> (the master widget) when the master is not the parent;
+nothing for a widget the placer does not manage.  C<slaves> returns the
+widgets placed in the widget, newest first; C<forget> hides the widget and
+drops its settings.
+
+=for zel-runnable
+
+    my $box = $mw->Frame(-width => 101, -height => 50);
+    $box->pack;
+    my $dot = $box->Frame(-width => 20, -height => 10);
+    $dot->place(-relx => 0.5, -anchor => 'center');
+    $mw->update;
+    print $dot->X, ' ', $dot->Y, "\n";                  # 41 -5
+
 =head2 option
 
     $widget->option('add', '*Frame.background', 'gray', 'userDefault');
