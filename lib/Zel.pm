@@ -565,6 +565,60 @@ drops its settings.
     $mw->update;
     print $dot->X, ' ', $dot->Y, "\n";                  # 41 -5
 
+=head2 grid
+
+    $widget->grid(-row => 0, -column => 1, -sticky => 'ew');
+    Zel::grid($name, $entry, '-', $ok);  # a row: $entry spans two columns
+    Zel::grid('x', $help, '^');          # skip a column; extend the one above
+    Zel::grid('columnconfigure', $master, 0, -weight => 1, -minsize => 20);
+    my $settings = Zel::grid('rowconfigure', $master, 2);
+    my %info = Zel::grid('info', $widget);
+    my @slaves = Zel::grid('slaves', $master, -row => 0);
+    my ($columns, $rows) = Zel::grid('size', $master);
+    my ($x, $y, $width, $height) = Zel::grid('bbox', $master, 0, 0);
+    my ($column, $row) = Zel::grid('location', $master, 15, 30);
+    Zel::grid('forget', $widget);
+    Zel::grid('remove', $widget);
+    Zel::grid('propagate', $master, 0);
+
+Arranges widgets in the rows and columns of their master (the parent of
+the first widget, or C<-in =E<gt> $master>).  A list of widgets goes side
+by side into the next row; in it C<-> widens the widget before it by a
+column, C<x> leaves a column empty and C<^> extends the widget above by a
+row.  C<-column>, C<-row>, C<-columnspan> and C<-rowspan> give the cell
+(columns and rows are numbered 0 to 9999), C<-padx>, C<-pady>, C<-ipadx>
+and C<-ipady> the space outside and inside the widget, and C<-sticky> (a
+string of C<n>, C<e>, C<s>, C<w>) the sides of its cell the widget
+stretches to.  Columns and rows share extra or missing space by their
+C<-weight>, never going below their C<-minsize>; C<-pad> adds to them.  The
+layout is done when the program is next idle, and the master takes the
+grid's size unless C<propagate> is off.
+
+The method form puts the widget first, so it is always a list of widgets;
+the subcommands are called as functions, with their window after the
+word.  C<columnconfigure> and C<rowconfigure> without an option return
+the settings as text ("-minsize 0 -pad 0 -weight 0"), with one option its
+value.  C<info> returns the options in force (C<-in> the master widget),
+nothing for a widget not gridded.  C<forget> hides widgets and drops their
+settings, C<remove> hides them and keeps the settings for the next grid
+call.  C<slaves> lists a master's widgets newest first, optionally only
+those in a C<-row> or C<-column>.  C<bbox> gives the place and size of the
+grid, of a cell or of the cells between two, C<location> the column and
+row at a point of the master (-1 before the grid), running a layout that
+is due first.
+
+=for zel-runnable
+
+    my $form = $mw->Frame(-width => 70, -height => 10);
+    $form->pack;
+    Zel::grid('propagate', $form, 0);
+    my ($left, $right) = map { $form->Frame(-width => 20, -height => 10) } 1, 2;
+    Zel::grid($left, $right, -sticky => 'ew');
+    Zel::grid('columnconfigure', $form, 0, -weight => 1);
+    Zel::grid('columnconfigure', $form, 1, -weight => 2);
+    $mw->update;
+    print $left->Width, ' ', $right->Width, "\n";     # 30 40
+
 =head2 option
 
     $widget->option('add', '*Frame.background', 'gray', 'userDefault');

@@ -11,43 +11,25 @@ use warnings;
 use Test::More;
 use FindBin;
 use lib "$FindBin::Bin/lib";
-use ZelTestSupport qw(run_perl perl_includes have_valgrind under_valgrind lost_blocks);
+use ZelTestSupport qw(run_perl);
+use ZelManagedWindows qw(check_under_valgrind);
 
 my $program = <<'PERL';
 use strict;
 use warnings;
 use Zel;
 use ZelTest;
+use ZelManagedWindows;
 
 my $mw = Zel::MainWindow->new;
 $mw->configure(-width => 300, -height => 200);
 $mw->update;
 
-# A master placed in the main window, holding slaves made on the
-# platform already, so that their handlers run from the layout's moves.
-sub master {
-    my $m = $mw->Frame(-width => 100, -height => 100);
-    $m->place(-x => 0, -y => 0);
-    $mw->update;
-    return $m;
-}
-sub slaves {
-    my ($parent, $count) = @_;
-    my @s = map { $parent->Frame(-width => 10, -height => 10) } 1 .. $count;
-    $_->MakeWindowExist for @s;
-    return @s;
-}
-sub alive { scalar grep { $_->IsWidget } @_ }
-
-# Destroys the widgets still there: a binding runs for each event it
-# matches, the platform's own map of a shown window included.
-sub ruin { $_->destroy for grep { $_->IsWidget } @_ }
-
 my @lines;
 for my $event (qw(Configure Map)) {
     # The master, the slaves' parent, goes while the layout moves them.
-    my $m = master();
-    my @s = slaves($m, 3);
+    my $m = corner_master($mw);
+    my @s = made_slaves($m, 3);
     $s[1]->bind("<$event>", sub { ruin($m) });
     $s[$_]->place(-x => 10 * $_, -y => 5) for 0 .. 2;
     $mw->update;
@@ -55,8 +37,8 @@ for my $event (qw(Configure Map)) {
 
     # Another slave goes, one the layout has yet to reach and one it
     # has done with.
-    $m = master();
-    @s = slaves($m, 3);
+    $m = corner_master($mw);
+    @s = made_slaves($m, 3);
     $s[1]->bind("<$event>", sub { ruin(@s[0, 2]) });
     $s[$_]->place(-x => 10 * $_) for 0 .. 2;
     $mw->update;
@@ -64,8 +46,8 @@ for my $event (qw(Configure Map)) {
     $m->destroy;
 
     # A master that is not the slaves' parent goes.
-    my $holder = master();
-    my ($target, @t) = slaves($holder, 4);
+    my $holder = corner_master($mw);
+    my ($target, @t) = made_slaves($holder, 4);
     $target->place(-x => 20, -y => 20);
     $t[1]->bind("<$event>", sub { ruin($target) });
     $t[$_]->place(-in => $target, -x => $_) for 0 .. 2;
@@ -81,16 +63,16 @@ for my $event (qw(Configure Map)) {
 # Slaves and masters destroyed between layouts, and a master destroyed
 # with its layout queued.
 {
-    my $m = master();
-    my @s = slaves($m, 3);
+    my $m = corner_master($mw);
+    my @s = made_slaves($m, 3);
     $_->place(-relx => 0.5) for @s;
     $mw->update;
     $s[1]->destroy;
     $mw->update;
     push @lines, 'a destroyed slave leaves its master: ' . scalar(() = $m->place('slaves'));
 
-    my $holder = master();
-    my ($target, @t) = slaves($holder, 4);
+    my $holder = corner_master($mw);
+    my ($target, @t) = made_slaves($holder, 4);
     $_->place(-in => $target, -relx => 0.5) for @t;
     $mw->update;
     $target->destroy;
@@ -98,8 +80,8 @@ for my $event (qw(Configure Map)) {
     push @lines, 'a destroyed master lets go of slaves that are not its children: '
         . join(',', map { $_->IsMapped } @t);
 
-    my $queued = master();
-    $_->place(-x => 3) for slaves($queued, 2);
+    my $queued = corner_master($mw);
+    $_->place(-x => 3) for made_slaves($queued, 2);
     $queued->destroy;
     $mw->update;
     push @lines, 'a layout queued for a destroyed master: ' . ZelTest::idle_pending();
@@ -111,8 +93,8 @@ for my $event (qw(Configure Map)) {
 # leaves a master that is not its parent, when it is forgotten there, and
 # another slave when their master is unmapped.
 {
-    my $holder = master();
-    my ($target, $other, @s) = slaves($holder, 7);
+    my $holder = corner_master($mw);
+    my ($target, $other, @s) = made_slaves($holder, 7);
     $target->place(-x => 0);
     $other->place(-x => 50);
     $_->place(-in => $target) for @s;
@@ -155,22 +137,7 @@ my ($status, $out, $err) = run_perl($program);
 is($status, 0, 'the program runs') or diag $err;
 is($out, $expected, 'and the placer follows every window that went');
 
-SKIP: {
-    skip 'valgrind is not installed', 4 unless have_valgrind();
-    local $ENV{PERL_DESTRUCT_LEVEL} = 2;
-    my @options = ('--leak-check=full', '--show-leak-kinds=definite',
-                   '--errors-for-leak-kinds=none');
-    my $placer = qr/ZelPlace\w+|Place\w*Proc/;
-    my ($vstatus, $vout, $verr, $report) = under_valgrind(\@options, $^X, perl_includes(),
-                                                          '-e', $program);
-    is($vstatus, 0, 'under valgrind, without a memory error') or diag $report;
-    is(lost_blocks($report, $placer), '', 'and no block of the placer lost');
-
-    my $unit = "$FindBin::Bin/../build/tests/place/place_test";
-    skip "the placer's unit tests are not built", 2 unless -x $unit;
-    ($vstatus, $vout, $verr, $report) = under_valgrind(\@options, $unit);
-    is($vstatus, 0, "the placer's unit tests pass under valgrind, without one") or diag $vout;
-    is(lost_blocks($report, $placer), '', 'and none lost by them');
-}
+check_under_valgrind($program, "$FindBin::Bin/../build/tests/place/place_test",
+                     qr/ZelPlace\w+|Place\w*Proc/, 'placer');
 
 done_testing;

@@ -46,6 +46,16 @@ ZelApplyGeometry(Zel_Window *master, Zel_Window *slave, int x, int y,
     }
 }
 
+void
+ZelHideSlave(Zel_Window *slave, Zel_Window *master)
+{
+    if (master != NULL && master != slave->parent) {
+        Zel_UnmaintainGeometry(slave, master);
+    } else {
+        Zel_UnmapWindow(slave);
+    }
+}
+
 int
 ZelTopLevelBetween(Zel_Window *slave, Zel_Window *master)
 {

@@ -72,11 +72,6 @@ void ZelPlaceUnlinkSlave(ZelPlaceSlave *slavePtr);
 void ZelPlaceSchedule(ZelPlaceMaster *masterPtr);
 void ZelPlaceForget(ZelPlaceSlave *slavePtr);
 
-/* A run over a master's slaves that makes window calls: it stops once
- * the list changes or the master goes (records.cpp). */
-void ZelPlaceBeginRun(ZelPlaceMaster *masterPtr, int *abortPtr);
-void ZelPlaceEndRun(ZelPlaceMaster *masterPtr, int *abortPtr);
-
 /* The layout (recompute.cpp). */
 void ZelPlaceRecompute(ClientData clientData);
 

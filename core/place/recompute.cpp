@@ -181,7 +181,7 @@ ZelPlaceRecompute(ClientData clientData)
     int abort;
 
     masterPtr->flags &= ~ZEL_PLACE_LAYOUT_PENDING;
-    ZelPlaceBeginRun(masterPtr, &abort);
+    ZelBeginRun(masterPtr, &abort);
     for (ZelPlaceSlave *slavePtr = masterPtr->firstSlave; slavePtr != NULL;
             slavePtr = slavePtr->next) {
         PlaceSlave(slavePtr, masterPtr->window, &abort);
@@ -189,5 +189,5 @@ ZelPlaceRecompute(ClientData clientData)
             break;
         }
     }
-    ZelPlaceEndRun(masterPtr, &abort);
+    ZelEndRun(masterPtr, &abort);
 }

@@ -6,6 +6,7 @@
  *	the list operations every change of a master's slaves goes through.
  */
 #include "core/place/place_int.h"
+#include "core/geometry/geometry_int.h"
 
 static void PlaceRequestProc(ClientData clientData, Zel_Window *winPtr);
 static void PlaceLostSlaveProc(ClientData clientData, Zel_Window *winPtr);
@@ -85,40 +86,6 @@ ZelPlaceSchedule(ZelPlaceMaster *masterPtr)
     }
 }
 
-/* A run over the master's slaves works on stale data now and stops. */
-static void
-AbortRun(ZelPlaceMaster *masterPtr)
-{
-    if (masterPtr->abortFlag != NULL) {
-        *masterPtr->abortFlag = 1;
-    }
-}
-
-/*
- * ZelPlaceBeginRun, ZelPlaceEndRun --
- *
- *	Bracket a run over the master's slaves.  The master record is held
- *	for the run; a run already going on (the new one started from a
- *	handler it triggered) stops.
- */
-void
-ZelPlaceBeginRun(ZelPlaceMaster *masterPtr, int *abortPtr)
-{
-    AbortRun(masterPtr);
-    *abortPtr = 0;
-    masterPtr->abortFlag = abortPtr;
-    Mox_Preserve((ClientData)masterPtr);
-}
-
-void
-ZelPlaceEndRun(ZelPlaceMaster *masterPtr, int *abortPtr)
-{
-    if (masterPtr->abortFlag == abortPtr) {
-        masterPtr->abortFlag = NULL;
-    }
-    Mox_Release((ClientData)masterPtr);
-}
-
 /* The master's list changed: a layout of it that is going on stops, and
  * another is queued to place what it had yet to reach. */
 static void
@@ -149,18 +116,13 @@ void
 ZelPlaceUnlinkSlave(ZelPlaceSlave *slavePtr)
 {
     ZelPlaceMaster *masterPtr = slavePtr->master;
-    ZelPlaceSlave **linkPtr;
 
     if (masterPtr == NULL) {
         return;
     }
-    for (linkPtr = &masterPtr->firstSlave; *linkPtr != slavePtr;
-            linkPtr = &(*linkPtr)->next) {
-        if (*linkPtr == NULL) {
-            Mox_Panic("UnlinkSlave couldn't find slave to unlink");
-        }
+    if (!ZelRemoveSlave(&masterPtr->firstSlave, slavePtr)) {
+        Mox_Panic("UnlinkSlave couldn't find slave to unlink");
     }
-    *linkPtr = slavePtr->next;
     Relayout(masterPtr);
     slavePtr->master = NULL;
     slavePtr->next = NULL;
@@ -207,11 +169,7 @@ LetGo(ZelPlaceSlave *slavePtr)
                                                   : slavePtr->master->window;
 
     DiscardSlave(slavePtr);
-    if (master != NULL && master != slave->parent) {
-        Zel_UnmaintainGeometry(slave, master);
-    } else {
-        Zel_UnmapWindow(slave);
-    }
+    ZelHideSlave(slave, master);
 }
 
 /* "place forget": the placer gives the window up. */
@@ -282,23 +240,6 @@ ZelPlaceLookupMaster(Zel_Window *winPtr)
     return (ZelPlaceMaster *)Lookup(&masterTable, winPtr);
 }
 
-/* An unmapped master hides its slaves. */
-static void
-UnmapSlaves(ZelPlaceMaster *masterPtr)
-{
-    int abort;
-
-    ZelPlaceBeginRun(masterPtr, &abort);
-    for (ZelPlaceSlave *slavePtr = masterPtr->firstSlave; slavePtr != NULL;
-            slavePtr = slavePtr->next) {
-        Zel_UnmapWindow(slavePtr->window);
-        if (abort) {
-            break;
-        }
-    }
-    ZelPlaceEndRun(masterPtr, &abort);
-}
-
 /*
  * MasterDestroyed --
  *
@@ -322,7 +263,7 @@ MasterDestroyed(ZelPlaceMaster *masterPtr)
     if (masterPtr->flags & ZEL_PLACE_LAYOUT_PENDING) {
         Mox_CancelIdleCall(ZelPlaceRecompute, (ClientData)masterPtr);
     }
-    AbortRun(masterPtr);
+    ZelAbortRun(masterPtr);
     masterPtr->window = NULL;
     Mox_EventuallyFree((ClientData)masterPtr, MOX_DYNAMIC);
 }
@@ -340,7 +281,7 @@ PlaceMasterEventProc(ClientData clientData, XEvent *eventPtr)
         }
         break;
     case UnmapNotify:
-        UnmapSlaves(masterPtr);
+        ZelUnmapSlaves(masterPtr);
         break;
     case DestroyNotify:
         MasterDestroyed(masterPtr);

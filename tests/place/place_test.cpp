@@ -5,8 +5,7 @@
 #include "pack/pack_fixture.h"
 
 #include "core/place/place_int.h"
-
-#include <functional>
+#include "place/first_move.h"
 
 namespace {
 
@@ -94,22 +93,6 @@ TEST_F(PlaceTest, OneLayoutForManyChanges)
     Zel_DeleteEventHandler(a, StructureNotifyMask, countConfigures, &moves);
 }
 
-// An action run once, from the first configure event of .m.c, the
-// newest slave and so the first one a layout moves.
-struct OnFirstMove {
-    std::function<void()> act;
-    bool done = false;
-
-    static void Proc(ClientData clientData, XEvent *eventPtr)
-    {
-        OnFirstMove *self = (OnFirstMove *)clientData;
-        if (eventPtr->type == ConfigureNotify && !self->done) {
-            self->done = true;
-            self->act();
-        }
-    }
-};
-
 class PlaceMischief : public PlaceTest {
   protected:
     void SetUp() override
@@ -118,22 +101,14 @@ class PlaceMischief : public PlaceTest {
         for (const char *path : {".m.a", ".m.b", ".m.c", ".m.o"}) {
             Zel_MakeWindowExist(Slave(path, 10, 10));
         }
-        c = W(".m.c");
     }
-    // Lays out .m with the action waiting on .m.c's first move.
+    // Lays out .m with the action waiting on the first move of .m.c, the
+    // newest slave and so the first one a layout moves.
     void RunLayout(std::function<void()> act)
     {
-        OnFirstMove once = {act};
-        Zel_CreateEventHandler(c, StructureNotifyMask, OnFirstMove::Proc, &once);
-        Drain();
-        EXPECT_TRUE(once.done);
-        if (W(".m.c") != nullptr) {
-            Zel_DeleteEventHandler(c, StructureNotifyMask, OnFirstMove::Proc, &once);
-        }
-        Mox_ResetResult(interp);
+        ActOnFirstMove(interp, app, ".m.c", act, [this] { Drain(); });
     }
     Zel_Window *W(const char *path) { return Zel_NameToWindow(interp, path, app); }
-    Zel_Window *c = nullptr;
 };
 
 TEST_F(PlaceMischief, SlaveMovedToAnotherMasterStopsTheLayout)
