@@ -528,6 +528,97 @@ C<1i>, C<5m>, C<12p>).
     my %info = $left->pack('info');
     print "$info{-side} $info{-padx}\n";                # left 5
 
+=head2 place
+
+    $widget->place(-x => 10, -y => 5);
+    $widget->place(-relx => 0.5, -rely => 0.5, -anchor => 'center');
+    $widget->place(-in => $sibling, -relwidth => 1, -height => 20);
+    $widget->place('configure', -x => 12);
+    my %info = $widget->place('info');
+    my @slaves = $master->place('slaves');
+    $widget->place('forget');
+
+Places the widget inside its master, its parent or the window given with
+C<-in> (which must lie inside the parent, below no other toplevel, and
+must not itself be placed in the widget).  C<-x> and C<-y> in pixels plus
+C<-relx> and C<-rely> as fractions of the master's size give the anchor
+point, and C<-anchor> the point of the widget that sits there (C<nw>
+unless given).  C<-width> and C<-height> in pixels plus C<-relwidth> and
+C<-relheight> as fractions give its size; a size given as C<''> is again
+the one the widget asks for.  C<-bordermode> says whether the master's
+area lies inside its border (C<inside>, the default), takes in its window
+border (C<outside>) or is the whole window (C<ignore>).  The widget moves
+when the program is next idle.  Options before a bad one keep their
+values; a toplevel is refused ("use wm command instead").  C<info> returns
+the settings, with C<''> for sizes not given, C<-bordermode> when it is not
+C<inside> and C<-in> (the master widget) when the master is not the parent;
+nothing for a widget the placer does not manage.  C<slaves> returns the
+widgets placed in the widget, newest first; C<forget> hides the widget and
+drops its settings.
+
+=for zel-runnable
+
+    my $box = $mw->Frame(-width => 101, -height => 50);
+    $box->pack;
+    my $dot = $box->Frame(-width => 20, -height => 10);
+    $dot->place(-relx => 0.5, -anchor => 'center');
+    $mw->update;
+    print $dot->X, ' ', $dot->Y, "\n";                  # 41 -5
+
+=head2 grid
+
+    $widget->grid(-row => 0, -column => 1, -sticky => 'ew');
+    Zel::grid($name, $entry, '-', $ok);  # a row: $entry spans two columns
+    Zel::grid('x', $help, '^');          # skip a column; extend the one above
+    Zel::grid('columnconfigure', $master, 0, -weight => 1, -minsize => 20);
+    my $settings = Zel::grid('rowconfigure', $master, 2);
+    my %info = Zel::grid('info', $widget);
+    my @slaves = Zel::grid('slaves', $master, -row => 0);
+    my ($columns, $rows) = Zel::grid('size', $master);
+    my ($x, $y, $width, $height) = Zel::grid('bbox', $master, 0, 0);
+    my ($column, $row) = Zel::grid('location', $master, 15, 30);
+    Zel::grid('forget', $widget);
+    Zel::grid('remove', $widget);
+    Zel::grid('propagate', $master, 0);
+
+Arranges widgets in the rows and columns of their master (the parent of
+the first widget, or C<-in =E<gt> $master>).  A list of widgets goes side
+by side into the next row; in it C<-> widens the widget before it by a
+column, C<x> leaves a column empty and C<^> extends the widget above by a
+row.  C<-column>, C<-row>, C<-columnspan> and C<-rowspan> give the cell
+(columns and rows are numbered 0 to 9999), C<-padx>, C<-pady>, C<-ipadx>
+and C<-ipady> the space outside and inside the widget, and C<-sticky> (a
+string of C<n>, C<e>, C<s>, C<w>) the sides of its cell the widget
+stretches to.  Columns and rows share extra or missing space by their
+C<-weight>, never going below their C<-minsize>; C<-pad> adds to them.  The
+layout is done when the program is next idle, and the master takes the
+grid's size unless C<propagate> is off.
+
+The method form puts the widget first, so it is always a list of widgets;
+the subcommands are called as functions, with their window after the
+word.  C<columnconfigure> and C<rowconfigure> without an option return
+the settings as text ("-minsize 0 -pad 0 -weight 0"), with one option its
+value.  C<info> returns the options in force (C<-in> the master widget),
+nothing for a widget not gridded.  C<forget> hides widgets and drops their
+settings, C<remove> hides them and keeps the settings for the next grid
+call.  C<slaves> lists a master's widgets newest first, optionally only
+those in a C<-row> or C<-column>.  C<bbox> gives the place and size of the
+grid, of a cell or of the cells between two, C<location> the column and
+row at a point of the master (-1 before the grid), running a layout that
+is due first.
+
+=for zel-runnable
+
+    my $form = $mw->Frame(-width => 70, -height => 10);
+    $form->pack;
+    Zel::grid('propagate', $form, 0);
+    my ($left, $right) = map { $form->Frame(-width => 20, -height => 10) } 1, 2;
+    Zel::grid($left, $right, -sticky => 'ew');
+    Zel::grid('columnconfigure', $form, 0, -weight => 1);
+    Zel::grid('columnconfigure', $form, 1, -weight => 2);
+    $mw->update;
+    print $left->Width, ' ', $right->Width, "\n";     # 30 40
+
 =head2 option
 
     $widget->option('add', '*Frame.background', 'gray', 'userDefault');

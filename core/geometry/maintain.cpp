@@ -260,14 +260,15 @@ Zel_MaintainGeometry(Zel_Window *slave, Zel_Window *master, int x, int y,
     slavePtr->height = height;
     map = SlavePosition(slavePtr, &x, &y);
 
-    /* The slave's handlers hear of its new geometry and may destroy it. */
+    /* The slave's handlers hear of its new geometry and may destroy it,
+     * or the master, which lets go of the slave. */
     Mox_Preserve((ClientData)slave);
     if (x != slave->winChanges.x || y != slave->winChanges.y
             || width != slave->winChanges.width
             || height != slave->winChanges.height) {
         Zel_MoveResizeWindow(slave, x, y, width, height);
     }
-    if (!(slave->flags & ZEL_ALREADY_DEAD)) {
+    if (KeptSlave(master, slave) != NULL) {
         MapOrUnmap(slave, map);
     }
     Mox_Release((ClientData)slave);

@@ -13,6 +13,7 @@
  *	set the abort flag, and the run stops at its next check.
  */
 #include "core/pack/pack_int.h"
+#include "core/geometry/geometry_int.h"
 
 /*
  * Geometry along one axis at a time: X for widths and horizontal
@@ -220,48 +221,6 @@ PlaceInFrame(ZelPackRecord *slavePtr, const PackBox *frame, PackBox *place)
     }
 }
 
-/*
- * ApplyGeometry --
- *
- *	Gives the slave its place.  A slave of its own parent is moved only
- *	when its geometry changes and shown only while the master is; one
- *	packed into another master is kept in place relative to it.  A size
- *	of nothing hides the slave.
- */
-static void
-ApplyGeometry(ZelPackRecord *masterPtr, ZelPackRecord *slavePtr,
-              const PackBox *place, const int *abortPtr)
-{
-    Zel_Window *master = masterPtr->window, *slave = slavePtr->window;
-    int x = place->pos[X], y = place->pos[Y];
-    int width = place->size[X], height = place->size[Y];
-
-    if (master != slave->parent) {
-        if (width <= 0 || height <= 0) {
-            Zel_UnmaintainGeometry(slave, master);
-            Zel_UnmapWindow(slave);
-        } else {
-            Zel_MaintainGeometry(slave, master, x, y, width, height);
-        }
-        return;
-    }
-    if (width <= 0 || height <= 0) {
-        Zel_UnmapWindow(slave);
-        return;
-    }
-    if (x != slave->winChanges.x || y != slave->winChanges.y
-            || width != slave->winChanges.width
-            || height != slave->winChanges.height) {
-        Zel_MoveResizeWindow(slave, x, y, width, height);
-    }
-    if (*abortPtr) {
-        return;
-    }
-    if (master->flags & ZEL_MAPPED) {
-        Zel_MapWindow(slave);
-    }
-}
-
 /* The second pass. */
 static void
 PlaceSlaves(ZelPackRecord *masterPtr, const int *abortPtr)
@@ -278,7 +237,8 @@ PlaceSlaves(ZelPackRecord *masterPtr, const int *abortPtr)
 
         CutFrame(slavePtr, &cavity, &frame);
         PlaceInFrame(slavePtr, &frame, &place);
-        ApplyGeometry(masterPtr, slavePtr, &place, abortPtr);
+        ZelApplyGeometry(master, slavePtr->window, place.pos[X], place.pos[Y],
+                         place.size[X], place.size[Y], abortPtr);
         if (*abortPtr) {
             return;
         }
