@@ -794,6 +794,32 @@ is odd, a sign of damaged memory.  On a sound interpreter it returns the
 empty list; at the first such value it warns
 "Odd SvANY for I<head> @ I<arena>[I<index>]" and ends the process by abort.
 
+=item $widget->form(-option => $value, ...)
+
+=item $widget->form($subcommand, ...)
+
+The form geometry manager, which attaches each side of a window to a grid
+line of its master (by default its parent, or the window C<-in> names as
+the first option), to a side of another window, or to nothing.  The
+options C<-left>, C<-right>, C<-top> and C<-bottom> take an attachment:
+C<'%50'> (grid line 50 of the default 100), C<$other> (its facing side),
+C<'&' . $other-E<gt>PathName> (its same side), C<'none'>, or a distance from
+the first grid line (C<10>) or from the last (C<-10>, and C<'-0'> quoted,
+since Perl reads C<-0> as 0).  An attachment with an offset is an array
+reference of its two words, since values are taken as lists, not as text
+to split:
+
+    $w->form(-left => ['%50', 10], -top => [$other, 5], -padx => 2);
+
+C<-padx>, C<-pady>, C<-padleft> and its relatives keep the window from its
+sides; C<-leftspring> and its relatives (or C<$w-E<gt>form('spring', '-left',
+1)>) share out free space between windows attached side to side, and
+C<-fill> (C<x>, C<y>, C<both>, C<none>) lets them stretch over it.
+C<$w-E<gt>form('info')> describes the window's sides and C<('forget')>
+takes it out; on a master, C<('slaves')> lists the paths of its windows,
+C<('grid', $x, $y)> sets the number of grid lines and C<('check')> answers 1
+when the attachments run in a circle.  Errors raise the command's message.
+
 =back
 
 =head1 ENVIRONMENT
