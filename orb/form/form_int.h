@@ -49,7 +49,7 @@ typedef struct OrbFormClient OrbFormClient;
 typedef struct {
     Zel_Window *window;
     OrbFormClient *client;      /* the clients, in the order they were attached */
-    OrbFormClient *client_tail;
+    OrbFormClient *clientTail;
     int numClients;
     int reqSize[2];             /* what the clients need, from the last layout */
     int numRequests;            /* geometry requests in a row without settling */

@@ -213,12 +213,12 @@ OrbFormAttachClient(OrbFormClient *clientPtr, OrbFormMaster *masterPtr)
     }
     clientPtr->master = masterPtr;
     clientPtr->next = NULL;
-    if (masterPtr->client_tail == NULL) {
+    if (masterPtr->clientTail == NULL) {
         masterPtr->client = clientPtr;
     } else {
-        masterPtr->client_tail->next = clientPtr;
+        masterPtr->clientTail->next = clientPtr;
     }
-    masterPtr->client_tail = clientPtr;
+    masterPtr->clientTail = clientPtr;
     masterPtr->numClients++;
     Zel_ManageGeometry(clientPtr->window, &orbFormType, (ClientData)clientPtr);
 }
@@ -276,8 +276,8 @@ OrbFormUnlinkClient(OrbFormClient *clientPtr)
         prevPtr = *linkPtr;
     }
     *linkPtr = clientPtr->next;
-    if (masterPtr->client_tail == clientPtr) {
-        masterPtr->client_tail = prevPtr;
+    if (masterPtr->clientTail == clientPtr) {
+        masterPtr->clientTail = prevPtr;
     }
     masterPtr->numClients--;
     if (masterPtr->abortFlag != NULL) {
