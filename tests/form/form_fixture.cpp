@@ -1,7 +1,7 @@
 // The application of the form tests, made afresh for each test.
 #include "form_fixture.h"
 
-#include <string>
+#include <string.h>
 
 std::ostream &
 operator<<(std::ostream &os, const Placement &p)
@@ -12,23 +12,15 @@ operator<<(std::ostream &os, const Placement &p)
 
 namespace {
 
-// A word, or for one holding spaces an array of its words.
+// A word, or for one holding spaces an array of its words, made by Perl.
 Arg
-wordArg(pTHX_ const std::string &text)
+wordArg(pTHX_ const char *word)
 {
-    if (text.find(' ') == std::string::npos) {
-        return sv_2mortal(newSVpvn(text.data(), text.size()));
+    if (strchr(word, ' ') == NULL) {
+        return sv_2mortal(newSVpv(word, 0));
     }
-    AV *words = newAV();
-    for (size_t start = 0; start <= text.size();) {
-        size_t end = text.find(' ', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        av_push(words, newSVpvn(text.data() + start, end - start));
-        start = end + 1;
-    }
-    return sv_2mortal(newRV_noinc((SV *)words));
+    SV *code = sv_2mortal(newSVpvf("[split / /, q{%s}]", word));
+    return eval_pv(SvPVX(code), TRUE);
 }
 
 } // namespace
