@@ -43,15 +43,13 @@ OrbFormCancel(OrbFormMaster *masterPtr)
  * PlaceClient --
  *
  *	Gives the client the box between its sides, less its pads.  A box of
- *	nothing, or one wholly outside the cavity, hides the client.  A
- *	client of its own parent is moved; one in another master is kept in
- *	place relative to it.
+ *	nothing, or one wholly outside the cavity, hides the client.
  */
 static void
 PlaceClient(OrbFormMaster *masterPtr, OrbFormClient *clientPtr,
             const int cavity[2], const int *abortPtr)
 {
-    Zel_Window *master = masterPtr->window, *winPtr = clientPtr->window;
+    Zel_Window *master = masterPtr->window;
     int first[2], extent[2], hidden = 0;
 
     for (int axis = 0; axis < 2; axis++) {
@@ -64,25 +62,10 @@ PlaceClient(OrbFormMaster *masterPtr, OrbFormClient *clientPtr,
             hidden = 1;
         }
     }
-    if (hidden) {
-        if (master != winPtr->parent) {
-            Zel_UnmaintainGeometry(winPtr, master);
-        }
-        if (!*abortPtr) {
-            Zel_UnmapWindow(winPtr);
-        }
-        return;
-    }
-    int x = first[0] + clientPtr->pad[0][0] + master->internalBorder;
-    int y = first[1] + clientPtr->pad[1][0] + master->internalBorder;
-    if (master == winPtr->parent) {
-        Zel_MoveResizeWindow(winPtr, x, y, extent[0], extent[1]);
-    } else {
-        Zel_MaintainGeometry(winPtr, master, x, y, extent[0], extent[1]);
-    }
-    if (!*abortPtr) {
-        Zel_MapWindow(winPtr);
-    }
+    ZelApplyGeometry(master, clientPtr->window,
+                     first[0] + clientPtr->pad[0][0] + master->internalBorder,
+                     first[1] + clientPtr->pad[1][0] + master->internalBorder,
+                     hidden ? 0 : extent[0], hidden ? 0 : extent[1], abortPtr);
 }
 
 /*
@@ -149,7 +132,7 @@ static void
 FormArrange(ClientData clientData)
 {
     OrbFormMaster *masterPtr = (OrbFormMaster *)clientData;
-    int abort = 0;
+    int abort;
 
     if (masterPtr->flags & ORB_FORM_MASTER_DELETED) {
         return;
@@ -159,20 +142,15 @@ FormArrange(ClientData clientData)
         masterPtr->flags &= ~ORB_FORM_ARRANGE_PENDING;
         return;
     }
-    Mox_Preserve(clientData);
+    ZelBeginRun(masterPtr, &abort);
     if (!AskForSize(masterPtr)) {
         if (masterPtr->window->flags & ZEL_MAPPED) {
-            if (masterPtr->abortFlag != NULL) {
-                *masterPtr->abortFlag = 1;
-            }
-            masterPtr->abortFlag = &abort;
             PlaceClients(masterPtr, &abort);
-            masterPtr->abortFlag = NULL;
         }
         masterPtr->flags &= ~ORB_FORM_ARRANGE_PENDING;
         if (abort) {
             OrbFormSchedule(masterPtr);
         }
     }
-    Mox_Release(clientData);
+    ZelEndRun(masterPtr, &abort);
 }

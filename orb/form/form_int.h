@@ -14,7 +14,7 @@
 #ifndef ZEL_ORB_FORM_FORM_INT_H
 #define ZEL_ORB_FORM_FORM_INT_H
 
-#include "core/window/window_int.h"
+#include "core/geometry/geometry_int.h"
 
 /* Kinds of attachment (OrbFormClient.attType). */
 enum {

@@ -138,9 +138,7 @@ DeleteMaster(OrbFormMaster *masterPtr)
     ForgetEntry(&masterTable, masterPtr->window);
     OrbFormCancel(masterPtr);
     masterPtr->flags |= ORB_FORM_MASTER_DELETED;
-    if (masterPtr->abortFlag != NULL) {
-        *masterPtr->abortFlag = 1;
-    }
+    ZelAbortRun(masterPtr);
     Mox_EventuallyFree((ClientData)masterPtr, MOX_DYNAMIC);
 }
 
@@ -176,27 +174,22 @@ OrbFormGetMaster(Zel_Window *winPtr, int create)
     return (OrbFormMaster *)LookUp(&masterTable, winPtr, create, MakeMaster);
 }
 
-/*
- * OrbFormPlacesMaster --
- *
- *	Whether the master's place follows from the window's: the master is
- *	the window, lies inside it, or is a form client (at any depth) of a
- *	master that does.  Putting the window in that master would have each
- *	move the other for ever.  A window's place follows its form master
- *	when it has one, and its parent otherwise.
- */
+/* The master the form places a window in, if any. */
+static Zel_Window *
+FormMasterOf(Zel_Window *winPtr)
+{
+    OrbFormClient *clientPtr = OrbFormGetClient(winPtr, 0);
+
+    return clientPtr != NULL && clientPtr->master != NULL
+        ? clientPtr->master->window : NULL;
+}
+
+/* Whether putting the window in the master would have each move the
+ * other for ever. */
 int
 OrbFormPlacesMaster(Zel_Window *winPtr, Zel_Window *master)
 {
-    Zel_Window *w = master;
-
-    while (w != NULL && w != winPtr) {
-        OrbFormClient *clientPtr = OrbFormGetClient(w, 0);
-
-        w = clientPtr != NULL && clientPtr->master != NULL
-            ? clientPtr->master->window : w->parent;
-    }
-    return w != NULL;
+    return ZelSlavePlacesMaster(winPtr, master, FormMasterOf);
 }
 
 /*
@@ -256,33 +249,24 @@ void
 OrbFormUnlinkClient(OrbFormClient *clientPtr)
 {
     OrbFormMaster *masterPtr = clientPtr->master;
-    OrbFormClient **linkPtr, *prevPtr = NULL;
 
     if (masterPtr == NULL) {
         return;
     }
+    DropLinksTo(clientPtr, NULL);
+    masterPtr->clientTail = NULL;
     for (OrbFormClient *otherPtr = masterPtr->client; otherPtr != NULL;
             otherPtr = otherPtr->next) {
         if (otherPtr != clientPtr) {
             DropLinksTo(otherPtr, clientPtr);
+            masterPtr->clientTail = otherPtr;
         }
     }
-    DropLinksTo(clientPtr, NULL);
-    for (linkPtr = &masterPtr->client; *linkPtr != clientPtr;
-            linkPtr = &(*linkPtr)->next) {
-        if (*linkPtr == NULL) {
-            Mox_Panic("OrbFormUnlinkClient couldn't find the client");
-        }
-        prevPtr = *linkPtr;
-    }
-    *linkPtr = clientPtr->next;
-    if (masterPtr->clientTail == clientPtr) {
-        masterPtr->clientTail = prevPtr;
+    if (!ZelRemoveSlave(&masterPtr->client, clientPtr)) {
+        Mox_Panic("OrbFormUnlinkClient couldn't find the client");
     }
     masterPtr->numClients--;
-    if (masterPtr->abortFlag != NULL) {
-        *masterPtr->abortFlag = 1;
-    }
+    ZelAbortRun(masterPtr);
     clientPtr->master = NULL;
     clientPtr->next = NULL;
 }
@@ -328,10 +312,7 @@ OrbFormForgetClient(OrbFormClient *clientPtr, int clearManager)
     if (clearManager) {
         Zel_ManageGeometry(winPtr, NULL, NULL);
     }
-    if (masterPtr != NULL && masterPtr->window != winPtr->parent) {
-        Zel_UnmaintainGeometry(winPtr, masterPtr->window);
-    }
-    Zel_UnmapWindow(winPtr);
+    ZelHideSlave(winPtr, masterPtr != NULL ? masterPtr->window : NULL);
     FreeClient(clientPtr);
 }
 
