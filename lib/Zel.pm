@@ -619,6 +619,49 @@ is due first.
     $mw->update;
     print $left->Width, ' ', $right->Width, "\n";     # 30 40
 
+=head2 form
+
+    $widget->form(-left => 0, -right => '-0', -top => [$above, 5]);
+    $widget->form(-left => ['%50', 10], -padx => 2, -leftspring => 1);
+    $widget->form(-in => $master, -left => '%0', -right => '%50');
+    my $info = $widget->form('info');
+    my $side = $widget->form('info', '-left');
+    $widget->form('spring', '-left', 1);
+    $widget->form('forget');
+    my @paths = $master->form('slaves');
+    $master->form('grid', 10, 10);
+    my $circular = $master->form('check');
+
+Attaches each side of the widget to a grid line of its master (its parent,
+or C<-in =E<gt> $master> as the first option), to a side of another widget
+of the same master, or to nothing.  C<-left>, C<-right>, C<-top> and
+C<-bottom> take an attachment: C<'%50'> (grid line 50; a master has 100 on
+each axis unless C<grid> says otherwise), a widget (its facing side: the
+right side of C<$above> for C<-left =E<gt> $above>), C<'&'> and a path (its
+same side), C<'none'>, or a distance from the first grid line (C<10>) or,
+when negative, from the last (C<-10>; C<'-0'> must be quoted, since Perl
+reads C<-0> as 0).  An attachment with an offset is an array reference of
+its two words, since values are taken as lists and not split as text.
+C<-padx>, C<-pady>, C<-padleft>, C<-padright>, C<-padtop> and
+C<-padbottom> keep the widget from its sides; springs (C<-leftspring> and
+its relatives, or the C<spring> subcommand with a side and a strength)
+share the free space along a chain of widgets attached side to side, and
+C<-fill> (C<x>, C<y>, C<both>, C<none>) stretches them over their share.
+The layout is done when the program is next idle, and the master asks for
+the size its widgets need.  C<info> describes the sides and pads as text, C<slaves> gives the paths of a master's widgets,
+C<check> answers 1 when attachments run in a circle (nothing is then
+laid out), C<forget> hides the widget and drops its settings.
+
+=for zel-runnable
+
+    my $master = $mw->Frame;
+    $master->pack;
+    my ($a, $b) = map { $master->Frame(-width => 50, -height => 20) } 1, 2;
+    $a->form(-left => ['%50', 10]);
+    $b->form(-left => $a, -right => '-0', -padleft => 5);
+    $mw->update;
+    print $master->Width, ' ', $a->X, ' ', $b->X, "\n"; # 230 125 180
+
 =head2 option
 
     $widget->option('add', '*Frame.background', 'gray', 'userDefault');
