@@ -33,6 +33,7 @@ struct ItemHolder {
     OrbDItem **items;
     int numItems;
     OrbLinkList mappedWindows;
+    OrbStyleTemplate tmpl;      /* its resources held while it stands */
 };
 
 Zel_ConfigSpec holderConfigSpecs[] = {
@@ -70,6 +71,19 @@ freeItem(ItemHolder *holder, OrbDItem *itemPtr)
 }
 
 void
+releaseTemplate(OrbStyleTemplate *tmpl)
+{
+    for (OrbStyleColors &colors : tmpl->colors) {
+        if (colors.bg != NULL) Zel_FreeColor(colors.bg);
+        if (colors.fg != NULL) Zel_FreeColor(colors.fg);
+    }
+    if (tmpl->font != NULL) {
+        Zel_FreeFontStruct(tmpl->font);
+    }
+    *tmpl = {};
+}
+
+void
 holderDestroyed(ClientData clientData, XEvent *eventPtr)
 {
     ItemHolder *holder = (ItemHolder *)clientData;
@@ -79,6 +93,7 @@ holderDestroyed(ClientData clientData, XEvent *eventPtr)
     while (holder->numItems > 0) {
         freeItem(holder, holder->items[holder->numItems - 1]);
     }
+    releaseTemplate(&holder->tmpl);
     free(holder->items);
     free(holder);
 }
@@ -320,8 +335,9 @@ ZELTEST_XS(ditem_type_chain)
 }
 
 /* ZelTest::ditem_template(holder, key => value ...): the holder window's
- * style template.  Keys: padx, pady, font, and bg0..bg3, fg0..fg3 for the
- * colours of the states. */
+ * style template, whose colours and font the holder keeps as a widget
+ * keeps its options.  Keys: padx, pady, font, and bg0..bg3, fg0..fg3 for
+ * the colours of the states. */
 ZELTEST_XS(ditem_template)
 {
     dXSARGS;
@@ -329,40 +345,30 @@ ZELTEST_XS(ditem_template)
     ItemHolder *holder = holderArg(aTHX_ ST(0));
     Zel_Window *winPtr = holder->dispData.zelwin;
     OrbStyleTemplate tmpl = {};
-    XColor *colors[8] = {};
     for (int i = 1; i < items; i += 2) {
         const char *key = SvPV_nolen(ST(i));
-        SV *value = ST(i + 1);
+        Zel_Uid value = Zel_GetUid(SvPV_nolen(ST(i + 1)));
         if (strcmp(key, "padx") == 0 || strcmp(key, "pady") == 0) {
             int axis = key[3] == 'y';
-            tmpl.pad[axis] = (int)SvIV(value);
+            tmpl.pad[axis] = atoi(value);
             tmpl.flags |= axis ? ORB_TEMPLATE_PADY : ORB_TEMPLATE_PADX;
         } else if (strcmp(key, "font") == 0) {
-            tmpl.font = Zel_GetFontStruct(interpOf(holder), winPtr, Zel_GetUid(SvPV_nolen(value)));
+            tmpl.font = Zel_GetFontStruct(interpOf(holder), winPtr, value);
             tmpl.flags |= ORB_TEMPLATE_FONT;
         } else if ((key[0] == 'b' || key[0] == 'f') && key[1] == 'g' && key[2] >= '0'
                    && key[2] <= '3' && key[3] == '\0') {
-            int state = key[2] - '0', fore = key[0] == 'f';
-            XColor *color = Zel_GetColor(interpOf(holder), winPtr, Zel_GetUid(SvPV_nolen(value)));
-            colors[2 * state + fore] = color;
-            if (fore) {
-                tmpl.colors[state].fg = color;
-                tmpl.flags |= ORB_TEMPLATE_FG(state);
-            } else {
-                tmpl.colors[state].bg = color;
-                tmpl.flags |= ORB_TEMPLATE_BG(state);
-            }
+            int state = key[2] - '0';
+            bool fore = key[0] == 'f';
+            XColor *color = Zel_GetColor(interpOf(holder), winPtr, value);
+            (fore ? tmpl.colors[state].fg : tmpl.colors[state].bg) = color;
+            tmpl.flags |= fore ? ORB_TEMPLATE_FG(state) : ORB_TEMPLATE_BG(state);
         } else {
             croak("ZelTest::ditem_template: no key %s", key);
         }
     }
     Orb_SetDefaultStyleTemplate(winPtr, &tmpl);
-    for (XColor *color : colors) {
-        if (color != NULL) Zel_FreeColor(color);
-    }
-    if (tmpl.font != NULL) {
-        Zel_FreeFontStruct(tmpl.font);
-    }
+    releaseTemplate(&holder->tmpl);
+    holder->tmpl = tmpl;
     XSRETURN_EMPTY;
 }
 
