@@ -113,11 +113,16 @@ void OrbDItemTellSizeChanged(OrbDItem *itemPtr);
 void OrbLayoutItemText(OrbItemText *txt, OrbTextStyle *stylePtr);
 const char *OrbItemTextString(const OrbItemText *txt);
 
-/* The image part: the handle got again for -image (1 when the core
- * refuses the name), released, and measured. */
-int OrbRenewItemImage(OrbDItem *itemPtr, OrbItemImage *img);
-void OrbReleaseItemImage(OrbItemImage *img);
+/* The image part: measured; the configure of an item with one, which
+ * gets the handle again for -image every time (failing when the core
+ * refuses the name), and its free. */
 void OrbMeasureItemImage(OrbItemImage *img);
+int OrbConfigureImageDItem(OrbDItem *itemPtr, OrbItemImage *img, int argc, Arg *args,
+                           int flags);
+void OrbFreeImageDItem(OrbDItem *itemPtr, OrbItemImage *img);
+
+/* The item's size: its contents' and twice its style's pads. */
+void OrbSetDItemSize(OrbDItem *itemPtr, int width, int height);
 
 /* Free of an item: the style let go, the options released, the record
  * freed. */
@@ -152,6 +157,15 @@ void OrbDrawItemText(OrbItemDraw *drawPtr, OrbItemText *txt, int x, int y);
 /* The height of the item, pads left out, that a part of partHeight
  * leaves free; 0 when it leaves none. */
 int OrbSpareHeight(OrbDItem *itemPtr, int partHeight);
+
+/* The type record of a coloured type: its own procedures and tables,
+ * and those all of them share. */
+#define ORB_COLOR_ITEM_TYPE(name, number, create, configure, size, display, free,   \
+                            itemSpecs, styleSpecs)                                   \
+    {name, number, create, configure, size, OrbDItemBodyComponent, display, free,    \
+     OrbDItemCommonStyleChanged, OrbDItemCommonLostStyle, OrbColorStyleCreate,       \
+     OrbColorStyleConfigure, OrbColorStyleFree, OrbColorStyleSetTemplate, itemSpecs, \
+     styleSpecs, NULL}
 
 /* The style procedures of the three coloured types. */
 OrbDItemStyle *OrbColorStyleCreate(Mox_Interp *interp, Zel_Window *winPtr,
@@ -211,8 +225,28 @@ void OrbDItemStyleAttach(OrbDItemStyle *stylePtr, OrbDItem *itemPtr);
                         "DisabledForeground", colors[3].fg, "Black", "Black"),   \
     {ZEL_CONFIG_END, NULL, NULL, NULL, NULL, 0, 0, NULL}
 
-/* The font of text styles: bold Helvetica at 12 points. */
-#define ORB_STYLE_DEFAULT_FONT "-Adobe-Helvetica-Bold-R-Normal--*-120-*-*-*-*-*-*"
+/* The rows of the styles with a text: the font (bold Helvetica at 12
+ * points), then after the rows of the type, justification, pads and wrap
+ * length. */
+#define ORB_STYLE_FONT_ROW                                                       \
+    {ZEL_CONFIG_FONT, "-font", "font", "Font",                                   \
+     "-Adobe-Helvetica-Bold-R-Normal--*-120-*-*-*-*-*-*",                        \
+     offsetof(OrbTextStyle, font), 0, NULL}
+
+#define ORB_STYLE_TEXT_ROWS                                                      \
+    {ZEL_CONFIG_JUSTIFY, "-justify", "justify", "Justyfy", "left",               \
+     offsetof(OrbTextStyle, justify), ZEL_CONFIG_NULL_OK, NULL},                 \
+    ORB_STYLE_PAD_ROWS("2"),                                                     \
+    {ZEL_CONFIG_PIXELS, "-wraplength", "wrapLength", "WrapLength", "0",          \
+     offsetof(OrbTextStyle, wrapLength), 0, NULL}
+
+/* The last rows of the item tables with a text, and their end row. */
+#define ORB_ITEM_TEXT_ROWS(record)                                               \
+    {ZEL_CONFIG_LANGARG, "-text", "text", "Text", "", offsetof(record, txt.text), \
+     ZEL_CONFIG_NULL_OK, NULL},                                                  \
+    {ZEL_CONFIG_INT, "-underline", "underline", "Underline", "-1",               \
+     offsetof(record, txt.underline), 0, NULL},                                  \
+    {ZEL_CONFIG_END, NULL, NULL, NULL, NULL, 0, 0, NULL}
 
 /* The rows every item table begins with. */
 #define ORB_ITEM_TYPE_ROW(typeName)                                              \

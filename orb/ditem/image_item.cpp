@@ -34,28 +34,20 @@ createImage(OrbDispData *ddPtr, OrbDItemType *typePtr)
 }
 
 int
-renewImage(OrbDItem *itemPtr, ClientData before)
-{
-    return OrbRenewItemImage(itemPtr, &imageItemOf(itemPtr)->img);
-}
-
-int
 configureImage(OrbDItem *itemPtr, int argc, Arg *args, int flags)
 {
-    return OrbConfigureDItem(itemPtr, argc, args, flags, renewImage, NULL);
+    return OrbConfigureImageDItem(itemPtr, &imageItemOf(itemPtr)->img, argc, args, flags);
 }
 
 void
 calculateImageSize(OrbDItem *itemPtr)
 {
     OrbItemImage *img = &imageItemOf(itemPtr)->img;
-    OrbDItemStyle *stylePtr = itemPtr->base.style;
-    if (stylePtr == NULL) {
+    if (itemPtr->base.style == NULL) {
         return;
     }
     OrbMeasureItemImage(img);
-    itemPtr->base.size[0] = img->imageW + 2 * stylePtr->base.pad[0];
-    itemPtr->base.size[1] = img->imageH + 2 * stylePtr->base.pad[1];
+    OrbSetDItemSize(itemPtr, img->imageW, img->imageH);
 }
 
 void
@@ -78,28 +70,11 @@ displayImage(Pixmap pixmap, GC gc, OrbDItem *itemPtr, int x, int y, int width, i
 void
 freeImage(OrbDItem *itemPtr)
 {
-    OrbReleaseItemImage(&imageItemOf(itemPtr)->img);
-    OrbFreeDItemRecord(itemPtr);
+    OrbFreeImageDItem(itemPtr, &imageItemOf(itemPtr)->img);
 }
 
 } // namespace
 
-OrbDItemType orbImageItemType = {
-    "image",
-    ORB_DITEM_IMAGE,
-    createImage,
-    configureImage,
-    calculateImageSize,
-    OrbDItemBodyComponent,
-    displayImage,
-    freeImage,
-    OrbDItemCommonStyleChanged,
-    OrbDItemCommonLostStyle,
-    OrbColorStyleCreate,
-    OrbColorStyleConfigure,
-    OrbColorStyleFree,
-    OrbColorStyleSetTemplate,
-    itemConfigSpecs,
-    styleConfigSpecs,
-    NULL,
-};
+OrbDItemType orbImageItemType =
+    ORB_COLOR_ITEM_TYPE("image", ORB_DITEM_IMAGE, createImage, configureImage, calculateImageSize,
+                        displayImage, freeImage, itemConfigSpecs, styleConfigSpecs);

@@ -21,22 +21,13 @@ Zel_ConfigSpec itemConfigSpecs[] = {
     {ZEL_CONFIG_INT, "-showtext", "showText", "ShowText", "1",
      offsetof(OrbImageTextItem, showText), 0, NULL},
     ORB_ITEM_STYLE_ROW("imageTextStyle", "ImageTextStyle"),
-    {ZEL_CONFIG_LANGARG, "-text", "text", "Text", "", offsetof(OrbImageTextItem, txt.text),
-     ZEL_CONFIG_NULL_OK, NULL},
-    {ZEL_CONFIG_INT, "-underline", "underline", "Underline", "-1",
-     offsetof(OrbImageTextItem, txt.underline), 0, NULL},
-    {ZEL_CONFIG_END, NULL, NULL, NULL, NULL, 0, 0, NULL}};
+    ORB_ITEM_TEXT_ROWS(OrbImageTextItem)};
 
 Zel_ConfigSpec styleConfigSpecs[] = {
     ORB_STYLE_HEAD_ROWS,
-    {ZEL_CONFIG_FONT, "-font", "font", "Font", ORB_STYLE_DEFAULT_FONT,
-     offsetof(OrbTextStyle, font), 0, NULL},
+    ORB_STYLE_FONT_ROW,
     {ZEL_CONFIG_PIXELS, "-gap", "gap", "Gap", "4", offsetof(OrbTextStyle, gap), 0, NULL},
-    {ZEL_CONFIG_JUSTIFY, "-justify", "justify", "Justyfy", "left",
-     offsetof(OrbTextStyle, justify), ZEL_CONFIG_NULL_OK, NULL},
-    ORB_STYLE_PAD_ROWS("2"),
-    {ZEL_CONFIG_PIXELS, "-wraplength", "wrapLength", "WrapLength", "0",
-     offsetof(OrbTextStyle, wrapLength), 0, NULL},
+    ORB_STYLE_TEXT_ROWS,
     ORB_STYLE_COLOR_ROWS};
 
 OrbImageTextItem *
@@ -56,15 +47,9 @@ createImageText(OrbDispData *ddPtr, OrbDItemType *typePtr)
 }
 
 int
-renewImage(OrbDItem *itemPtr, ClientData before)
-{
-    return OrbRenewItemImage(itemPtr, &imageTextItemOf(itemPtr)->img);
-}
-
-int
 configureImageText(OrbDItem *itemPtr, int argc, Arg *args, int flags)
 {
-    return OrbConfigureDItem(itemPtr, argc, args, flags, renewImage, NULL);
+    return OrbConfigureImageDItem(itemPtr, &imageTextItemOf(itemPtr)->img, argc, args, flags);
 }
 
 /*
@@ -100,8 +85,7 @@ calculateImageTextSize(OrbDItem *itemPtr)
             height = it->txt.textH;
         }
     }
-    itemPtr->base.size[0] = width + 2 * stylePtr->look.base.pad[0];
-    itemPtr->base.size[1] = height + 2 * stylePtr->look.base.pad[1];
+    OrbSetDItemSize(itemPtr, width, height);
 }
 
 /* The offset of a part: the larger half of the height it leaves. */
@@ -147,28 +131,12 @@ displayImageText(Pixmap pixmap, GC gc, OrbDItem *itemPtr, int x, int y, int widt
 void
 freeImageText(OrbDItem *itemPtr)
 {
-    OrbReleaseItemImage(&imageTextItemOf(itemPtr)->img);
-    OrbFreeDItemRecord(itemPtr);
+    OrbFreeImageDItem(itemPtr, &imageTextItemOf(itemPtr)->img);
 }
 
 } // namespace
 
-OrbDItemType orbImageTextItemType = {
-    "imagetext",
-    ORB_DITEM_IMAGETEXT,
-    createImageText,
-    configureImageText,
-    calculateImageTextSize,
-    OrbDItemBodyComponent,
-    displayImageText,
-    freeImageText,
-    OrbDItemCommonStyleChanged,
-    OrbDItemCommonLostStyle,
-    OrbColorStyleCreate,
-    OrbColorStyleConfigure,
-    OrbColorStyleFree,
-    OrbColorStyleSetTemplate,
-    itemConfigSpecs,
-    styleConfigSpecs,
-    NULL,
-};
+OrbDItemType orbImageTextItemType =
+    ORB_COLOR_ITEM_TYPE("imagetext", ORB_DITEM_IMAGETEXT, createImageText, configureImageText,
+                        calculateImageTextSize, displayImageText, freeImageText, itemConfigSpecs,
+                        styleConfigSpecs);

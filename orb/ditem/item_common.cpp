@@ -81,6 +81,14 @@ OrbNewDItem(OrbDispData *ddPtr, OrbDItemType *typePtr, size_t size)
 }
 
 void
+OrbSetDItemSize(OrbDItem *itemPtr, int width, int height)
+{
+    const int *pad = itemPtr->base.style->base.pad;
+    itemPtr->base.size[0] = width + 2 * pad[0];
+    itemPtr->base.size[1] = height + 2 * pad[1];
+}
+
+void
 OrbFreeDItemRecord(OrbDItem *itemPtr)
 {
     OrbBaseDItem *head = &itemPtr->base;
@@ -131,10 +139,8 @@ imageChanged(ClientData clientData, int x, int y, int width, int height, int ima
     OrbDItemTellSizeChanged(itemPtr);
 }
 
-} // namespace
-
 void
-OrbReleaseItemImage(OrbItemImage *img)
+releaseItemImage(OrbItemImage *img)
 {
     if (img->image != NULL) {
         Zel_FreeImage(img->image);
@@ -143,16 +149,32 @@ OrbReleaseItemImage(OrbItemImage *img)
 }
 
 int
-OrbRenewItemImage(OrbDItem *itemPtr, OrbItemImage *img)
+renewItemImage(OrbDItem *itemPtr, ClientData img)
 {
+    OrbItemImage *imgPtr = (OrbItemImage *)img;
     OrbDispData *ddPtr = itemPtr->base.dispData;
-    OrbReleaseItemImage(img);
-    if (img->imageString == NULL) {
+    releaseItemImage(imgPtr);
+    if (imgPtr->imageString == NULL) {
         return MOX_OK;
     }
-    img->image = Zel_GetImage(ddPtr->interp, ddPtr->zelwin, img->imageString, imageChanged,
-                              itemPtr);
-    return img->image != NULL ? MOX_OK : MOX_ERROR;
+    imgPtr->image = Zel_GetImage(ddPtr->interp, ddPtr->zelwin, imgPtr->imageString,
+                                 imageChanged, itemPtr);
+    return imgPtr->image != NULL ? MOX_OK : MOX_ERROR;
+}
+
+} // namespace
+
+int
+OrbConfigureImageDItem(OrbDItem *itemPtr, OrbItemImage *img, int argc, Arg *args, int flags)
+{
+    return OrbConfigureDItem(itemPtr, argc, args, flags, renewItemImage, img);
+}
+
+void
+OrbFreeImageDItem(OrbDItem *itemPtr, OrbItemImage *img)
+{
+    releaseItemImage(img);
+    OrbFreeDItemRecord(itemPtr);
 }
 
 void

@@ -12,21 +12,12 @@ namespace {
 Zel_ConfigSpec itemConfigSpecs[] = {
     ORB_ITEM_TYPE_ROW("text"),
     ORB_ITEM_STYLE_ROW("textStyle", "TextStyle"),
-    {ZEL_CONFIG_LANGARG, "-text", "text", "Text", "", offsetof(OrbTextItem, txt.text),
-     ZEL_CONFIG_NULL_OK, NULL},
-    {ZEL_CONFIG_INT, "-underline", "underline", "Underline", "-1",
-     offsetof(OrbTextItem, txt.underline), 0, NULL},
-    {ZEL_CONFIG_END, NULL, NULL, NULL, NULL, 0, 0, NULL}};
+    ORB_ITEM_TEXT_ROWS(OrbTextItem)};
 
 Zel_ConfigSpec styleConfigSpecs[] = {
     ORB_STYLE_HEAD_ROWS,
-    {ZEL_CONFIG_FONT, "-font", "font", "Font", ORB_STYLE_DEFAULT_FONT,
-     offsetof(OrbTextStyle, font), 0, NULL},
-    {ZEL_CONFIG_JUSTIFY, "-justify", "justify", "Justyfy", "left",
-     offsetof(OrbTextStyle, justify), ZEL_CONFIG_NULL_OK, NULL},
-    ORB_STYLE_PAD_ROWS("2"),
-    {ZEL_CONFIG_PIXELS, "-wraplength", "wrapLength", "WrapLength", "0",
-     offsetof(OrbTextStyle, wrapLength), 0, NULL},
+    ORB_STYLE_FONT_ROW,
+    ORB_STYLE_TEXT_ROWS,
     ORB_STYLE_COLOR_ROWS};
 
 OrbTextItem *
@@ -60,8 +51,7 @@ calculateTextSize(OrbDItem *itemPtr)
         return;
     }
     OrbLayoutItemText(&textItem->txt, stylePtr);
-    itemPtr->base.size[0] = textItem->txt.textW + 2 * stylePtr->look.base.pad[0];
-    itemPtr->base.size[1] = textItem->txt.textH + 2 * stylePtr->look.base.pad[1];
+    OrbSetDItemSize(itemPtr, textItem->txt.textW, textItem->txt.textH);
 }
 
 void
@@ -78,22 +68,6 @@ displayText(Pixmap pixmap, GC gc, OrbDItem *itemPtr, int x, int y, int width, in
 
 } // namespace
 
-OrbDItemType orbTextItemType = {
-    "text",
-    ORB_DITEM_TEXT,
-    createText,
-    configureText,
-    calculateTextSize,
-    OrbDItemBodyComponent,
-    displayText,
-    OrbFreeDItemRecord,
-    OrbDItemCommonStyleChanged,
-    OrbDItemCommonLostStyle,
-    OrbColorStyleCreate,
-    OrbColorStyleConfigure,
-    OrbColorStyleFree,
-    OrbColorStyleSetTemplate,
-    itemConfigSpecs,
-    styleConfigSpecs,
-    NULL,
-};
+OrbDItemType orbTextItemType =
+    ORB_COLOR_ITEM_TYPE("text", ORB_DITEM_TEXT, createText, configureText, calculateTextSize,
+                        displayText, OrbFreeDItemRecord, itemConfigSpecs, styleConfigSpecs);
