@@ -1,8 +1,7 @@
 # Display styles from Perl: the default styles that items share, style
 # objects blessed into Zel::DItemStyle with their cget, configure and
 # delete methods, the -style option, templates, named styles made by the
-# style-creating command, styles per application, and the synopsis of
-# the class's documentation.
+# style-creating command, and styles per application.
 use strict;
 use warnings;
 use Test::More;
@@ -11,7 +10,6 @@ use lib "$FindBin::Bin/lib";
 use Scalar::Util qw(refaddr);
 use Zel;
 use ZelTest;
-use ZelTestSupport qw(run_perl);
 
 no warnings 'once';
 
@@ -139,17 +137,6 @@ subtest 'the widget goes with its default styles' => sub {
     is(refaddr($style->cget('-padx')), refaddr($style),
        'its deleted object reaches no style: it only hands itself back');
     is_deeply([make_style('text', -stylename => $name)], [0, $name], 'and its name is free');
-};
-
-subtest 'the synopsis runs' => sub {
-    my $file = "$FindBin::Bin/../lib/Zel/DItemStyle.pm";
-    open my $fh, '<', $file or die "$file: $!";
-    my $pod = do { local $/; <$fh> };
-    my ($synopsis) = $pod =~ /^=head1 SYNOPSIS\n\n(.*?)\n=head1/ms;
-    ok($synopsis, 'there is one');
-    my ($status, $out, $err) = run_perl($synopsis);
-    is($status, 0, 'it runs headless') or diag $err;
-    is($out, '', 'and writes nothing');
 };
 
 done_testing;

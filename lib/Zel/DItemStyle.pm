@@ -50,11 +50,21 @@ message when they fail.
 
 =head1 METHODS
 
+Each method is also a function taking the style first:
+C<Zel::cget($style, '-padx')>, C<Zel::configure($style, -padx =E<gt> 4)>,
+C<Zel::DItemStyle::delete($style)>.  A failure raises an exception with
+the message, naming the caller's line.
+
 =over 4
 
 =item $style->cget($option)
 
-The value of one option.
+The value of one option (any unique prefix of its name): a number, a
+colour or font name, an anchor.  An unknown option fails with C<unknown
+option "-name">.
+
+    my $pad = $style->cget('-padx');          # 2
+    my $colour = $style->cget('-fg');         # Black
 
 =item $style->configure
 
@@ -62,18 +72,26 @@ The value of one option.
 
 =item $style->configure($option => $value, ...)
 
-Without arguments, a list with the information of every option (name,
-database name, class, default value, current value, as for widgets); with
-one option, its information; with pairs, sets those options.  The items of
-a text or imagetext style take their new size from the change; an image
-style changes its colours without telling its items.
+Without arguments, one list per option: its name, database name, class,
+default value and current value; a synonym such as C<-bg> shows only its
+name and the database name it stands for.  With one option, that option's
+list (for a synonym, the list of the option it stands for).  With pairs, sets those options and returns nothing; the items of a
+text or imagetext style take their new size at once, while an image
+style's items take new pads at their next configure.  Bad values fail with
+the option's message (C<bad screen distance "x">, C<unknown color name
+"nosuch">) and leave the options before them set.
+
+    $style->configure(-background => 'white', -selectbackground => 'navy');
+    my @info = $style->configure('-padx');    # -padx padX Pad 2 2
 
 =item $style->delete
 
-Deletes a style made for a program; its items take their window's default
-style, and its name no longer names a style.  A default style goes only
-with its window: deleting it fails with C<Cannot delete default item
-style>.
+Deletes a style made for a program: its items take their window's default
+style, its name names no style any more, and the object no longer reaches
+a style (its methods only hand it back).  A default style goes only with
+its window: deleting it fails with C<Cannot delete default item style>.
+
+    $style->delete;
 
 =back
 
