@@ -22,6 +22,7 @@ require Zel::MainWindow;
 require Zel::Frame;
 require Zel::Toplevel;
 require Zel::Button;
+require Zel::DItemStyle;
 
 # Zel::_AtCaller($code, @args): the code's results; its error is raised
 # again from the caller's place, so that a message that ended with a place
@@ -130,7 +131,8 @@ creates widgets inside it, lays them out with a geometry manager, binds
 events to Perl callbacks and then serves events in C<MainLoop> until its
 last main window is destroyed.  C<use Zel> loads the main module and the
 classes of its widgets (L<Zel::Widget>, L<Zel::MainWindow>, L<Zel::Frame>,
-L<Zel::Toplevel>, L<Zel::Button>); other modules, such as L<Zel::Mwm>, are
+L<Zel::Toplevel>, L<Zel::Button>) and of the display styles of the Orb
+widgets' items (L<Zel::DItemStyle>); other modules, such as L<Zel::Mwm>, are
 loaded with their own C<use>.
 
 On this platform the toolkit draws on a headless screen, in memory: a
@@ -853,8 +855,8 @@ OK" and the like) to the standard error.
 =head1 SEE ALSO
 
 L<Zel::Widget> (the methods every widget has), L<Zel::MainWindow>,
-L<Zel::Frame>, L<Zel::Toplevel>, L<Zel::Button>, L<Zel::Screen>,
-L<Zel::Mwm>, and L<Zel::Internals> for how the toolkit's modules are bound
-together.
+L<Zel::Frame>, L<Zel::Toplevel>, L<Zel::Button>, L<Zel::DItemStyle>,
+L<Zel::Screen>, L<Zel::Mwm>, and L<Zel::Internals> for how the toolkit's
+modules are bound together.
 
 =cut

@@ -379,6 +379,28 @@ ZelConfigInfoList(Mox_Interp *interp, Zel_Window *winPtr, Zel_ConfigSpec *specPt
     return list;
 }
 
+/*
+ * ZelAppendConfigInfo --
+ *
+ *	The information of every option of the table, one list each,
+ *	appended to the result.
+ */
+extern "C" void
+ZelAppendConfigInfo(Mox_Interp *interp, Zel_Window *winPtr, Zel_ConfigSpec *specs,
+                    char *widgRec, int flags)
+{
+    RowFilter filter = filterFor(winPtr, flags);
+    prepareTable(specs);
+    for (Zel_ConfigSpec *specPtr = specs; specPtr->type != ZEL_CONFIG_END; specPtr++) {
+        if (specPtr->optionName == NULL || !passes(specPtr, filter)) {
+            continue;
+        }
+        Arg list = ZelConfigInfoList(interp, winPtr, specPtr, widgRec);
+        Mox_AppendArg(interp, list);
+        LangFreeArg(list);
+    }
+}
+
 extern "C" int
 Zel_ConfigureInfo(Mox_Interp *interp, Zel_Window *winPtr, Zel_ConfigSpec *specs,
                   char *widgRec, const char *argvName, int flags)
@@ -397,14 +419,7 @@ Zel_ConfigureInfo(Mox_Interp *interp, Zel_Window *winPtr, Zel_ConfigSpec *specs,
         LangFreeArg(list);
         return 0;
     }
-    for (Zel_ConfigSpec *specPtr = specs; specPtr->type != ZEL_CONFIG_END; specPtr++) {
-        if (specPtr->optionName == NULL || !passes(specPtr, filter)) {
-            continue;
-        }
-        Arg list = ZelConfigInfoList(interp, winPtr, specPtr, widgRec);
-        Mox_AppendArg(interp, list);
-        LangFreeArg(list);
-    }
+    ZelAppendConfigInfo(interp, winPtr, specs, widgRec, flags);
     return 0;
 }
 

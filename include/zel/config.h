@@ -140,6 +140,9 @@ extern "C" Arg ZelConfigInfoList(Mox_Interp *interp, Zel_Window *winPtr,
 extern "C" Arg ZelConfigValueArg(Mox_Interp *interp, Zel_Window *winPtr,
                                  Zel_ConfigSpec *specPtr, char *widgRec,
                                  Mox_FreeProc **freeProcPtr);
+/* Zel_ConfigureInfo of a whole table, appended to the result. */
+extern "C" void ZelAppendConfigInfo(Mox_Interp *interp, Zel_Window *winPtr,
+                                    Zel_ConfigSpec *specs, char *widgRec, int flags);
 
 /* 1 when word abbreviates name: same first letter, name begins with it. */
 extern "C" int ZelIsAbbreviation(const char *word, const char *name);

@@ -6,7 +6,8 @@
  *	zelmain, so zelmain hands out the addresses of the test calls by
  *	name through the one exported function ZelOS2TestEntry, which the
  *	test module finds in the loaded module.  test_entries.def lists
- *	what it hands out; both sides include it.
+ *	what it hands out (a few procedures of zelmain that no table
+ *	publishes among them); both sides include it.
  *
  *	This header may not include anything of zelmain's own.
  */
@@ -15,6 +16,7 @@
 
 #include "pm/pmtest.h"
 #include "pm/pmtest_gfx.h"
+#include "zel/types.h"
 
 /* The platform window of a window or pixmap id. */
 extern "C" LHANDLE ZelOS2TestHandle(unsigned long id);
@@ -22,6 +24,10 @@ extern "C" LHANDLE ZelOS2TestHandle(unsigned long id);
 /* Runs the port's event wait once with a block time, as the notifier
  * would with no descriptors. */
 extern "C" int ZelOS2TestWait(long sec, long usec);
+
+/* The command procedure that makes named display styles, which no
+ * command name reaches. */
+extern "C" Mox_CmdProc OrbDItemStyleCmd;
 
 typedef void *ZelOS2TestEntryProc(const char *name);
 

@@ -4,45 +4,13 @@
  *	Entries for the tests of widgets made from Perl: the window record
  *	behind a widget object (for the window operations of window_tests.cpp)
  *	and the screen of the platform stand-in, read back pixel by pixel or
- *	saved as a picture.  The stand-in's calls come from zelmain's one
- *	exported lookup, found with DynaLoader.
+ *	saved as a picture, through the calls of stand_in.h.
  */
-#include "zeltest.h"
+#include "stand_in.h"
 
 #include <string.h>
 
-/* The platform's names of truth values; Perl's are the same numbers. */
-#undef TRUE
-#undef FALSE
-#include "os2/testing/test_entries.h"
 #include "zel/window.h"
-
-namespace {
-
-void *
-standInCall(pTHX_ const char *name)
-{
-    static ZelOS2TestEntryProc *lookup;
-    if (lookup == NULL) {
-        dSP;
-        PUSHMARK(SP);
-        XPUSHs(sv_2mortal(newSVpv(ZEL_OS2_TEST_ENTRY_NAME, 0)));
-        PUTBACK;
-        int count = call_pv("DynaLoader::dl_find_symbol_anywhere", G_SCALAR);
-        SPAGAIN;
-        IV address = count == 1 ? POPi : 0;
-        PUTBACK;
-        lookup = INT2PTR(ZelOS2TestEntryProc *, address);
-        if (lookup == NULL) croak("zelmain exports no %s", ZEL_OS2_TEST_ENTRY_NAME);
-    }
-    void *call = lookup(name);
-    if (call == NULL) croak("zelmain hands out no %s", name);
-    return call;
-}
-
-#define STAND_IN(fn) ((decltype(&fn))standInCall(aTHX_ #fn))
-
-} // namespace
 
 /* ZelTest::window_of(widget): the address of the widget's window record. */
 ZELTEST_XS(window_of)
