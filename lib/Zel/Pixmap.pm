@@ -87,7 +87,7 @@ object.  One of the options below must be given.
 
 =item -id => name
 
-A built-in picture (see L</Zel::Pixmap-E<gt>Install>).  It takes
+A built-in picture (see L</The built-in pictures>).  It takes
 precedence over the other two.
 
 =item -file => name
