@@ -8,7 +8,7 @@
 #ifndef ZEL_EXT_BITMAP_INT_H
 #define ZEL_EXT_BITMAP_INT_H
 
-#ifndef ZEL_MODULE /* the build defines it for the shared reader too */
+#ifndef ZEL_MODULE /* the module's build defines it for the shared reader */
 #define ZEL_MODULE
 #endif
 #include <EXTERN.h>
