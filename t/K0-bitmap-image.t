@@ -10,6 +10,7 @@ use File::Temp qw(tempdir);
 use Zel;
 use Zel::Bitmap;
 use ZelTest;
+use ZelScreenArea qw(screen_area);
 
 my @errors;
 { no warnings 'redefine'; sub Zel::Error { my ($w, $message, @info) = @_; push @errors, join('', $message, @info) } }
@@ -35,12 +36,7 @@ my ($fx, $fy) = $frame->GetRootCoords;
 # The pixels of a w x h area of the frame at (x, y): '.' for the frame's
 # own colour, else the first letter the colours table gives.
 my %letter = ('336699' => '.', 'ff0000' => 'R', 'ffffff' => 'W', '000000' => 'K', '00ff00' => 'G');
-sub area {
-    my ($x, $y, $w, $h) = @_;
-    return [map { my $row = $_;
-                  join '', map { $letter{sprintf '%06x', ZelTest::screen_rgb($fx + $x + $_, $fy + $y + $row)} // '?' } 0 .. $w - 1 }
-            0 .. $h - 1];
-}
+sub area { my ($x, $y, $w, $h) = @_; return screen_area(\%letter, $fx + $x, $fy + $y, $w, $h) }
 # Draws the image into the frame at (x, y) and reads the area back.
 sub drawn {
     my ($name, $x, $y, $w, $h) = @_;

@@ -10,6 +10,7 @@ use File::Temp qw(tempdir);
 use Zel;
 use Zel::Pixmap;
 use ZelTest;
+use ZelScreenArea qw(screen_area);
 
 sub drain { 1 while Zel::DoOneEvent(Zel::DONT_WAIT()) }
 sub message { my ($code) = @_; eval { $code->(); 1 } and return ''; return $@ =~ s/ at \S+ line \d+\.?\n\z//r }
@@ -30,12 +31,7 @@ my ($fx, $fy) = $frames[0]->GetRootCoords;
 
 my %letter = ('336699' => '.', 'ff0000' => 'R', 'ffffff' => 'W', '000000' => 'K', '0000ff' => 'B',
               '00ff00' => 'G');
-sub area {
-    my ($x, $y, $w, $h) = @_;
-    return [map { my $row = $_;
-                  join '', map { $letter{sprintf '%06x', ZelTest::screen_rgb($fx + $x + $_, $fy + $y + $row)} // '?' } 0 .. $w - 1 }
-            0 .. $h - 1];
-}
+sub area { my ($x, $y, $w, $h) = @_; return screen_area(\%letter, $fx + $x, $fy + $y, $w, $h) }
 # Draws the whole image into the first frame at (x, y) and reads it back.
 sub drawn {
     my ($name, $x, $y) = @_;
