@@ -850,13 +850,19 @@ empty list; at the first such value it warns
 When set, each call to the system's clipboard writes a line ("WinOpenClipbrd
 OK" and the like) to the standard error.
 
+=item ZEL_DEBUG_XPM
+
+When set, the system calls that make and release the memory spaces of each
+pixmap image's picture write a line to the standard error (L<Zel::Pixmap>).
+
 =back
 
 =head1 SEE ALSO
 
 L<Zel::Widget> (the methods every widget has), L<Zel::MainWindow>,
 L<Zel::Frame>, L<Zel::Toplevel>, L<Zel::Button>, L<Zel::DItemStyle>,
-L<Zel::Screen>, L<Zel::Mwm>, and L<Zel::Internals> for how the toolkit's
+L<Zel::Screen>, L<Zel::Mwm>, the image types L<Zel::Photo>, L<Zel::Bitmap> and
+L<Zel::Pixmap>, and L<Zel::Internals> for how the toolkit's
 modules are bound together.
 
 =cut

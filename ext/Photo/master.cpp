@@ -6,6 +6,7 @@
  *	that finds a master by its image name.
  */
 #include "ext/Photo/photo_int.h"
+#include "zel/image_module.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -176,19 +177,6 @@ forgetName(PhotoMasterRecord *master)
     }
 }
 
-/* Gives the image object its class, as the Perl side's constructor
- * would: an object made by "image create photo" is the same kind. */
-void
-blessObject(Mox_Interp *interp, const char *name)
-{
-    dTHX;
-    Arg object = LangFindWidgetValue(interp, name);
-
-    if (object != NULL && SvROK(object)) {
-        sv_bless(object, gv_stashpvs("Zel::Photo", GV_ADD));
-    }
-}
-
 } // namespace
 
 /*
@@ -246,7 +234,7 @@ ImgPhotoMake(Mox_Interp *interp, const char *name, int argc, Arg *args,
     master->interp = interp;
     master->imageCmd = Lang_CreateImage(interp, name, ImgPhotoCommand, master,
                                         ImgPhotoCommandGone, typePtr);
-    blessObject(interp, name);
+    ZelBlessImageObject(interp, name, "Zel::Photo");
     if (ImgPhotoApplyOptions(interp, master, argc, args, 0) != 0) {
         ImgPhotoDestroy(master);
         return 1;
