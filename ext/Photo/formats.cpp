@@ -14,10 +14,11 @@
 #include <string.h>
 #include <strings.h>
 
-/* The module's formats.  Their procedures come with their readers and
- * writer; until then the boot registers their names alone. */
-Zel_PhotoFormat zelPhotoGifFormat = {"GIF", NULL, NULL, NULL, NULL, NULL, NULL, NULL};
-Zel_PhotoFormat zelPhotoPpmFormat = {"PPM", NULL, NULL, NULL, NULL, NULL, NULL, NULL};
+/* The module's formats: GIF reads files, PPM reads and writes them. */
+Zel_PhotoFormat zelPhotoGifFormat = {"GIF", GifMatchFile, NULL, GifReadFile, NULL, NULL, NULL,
+                                     NULL};
+Zel_PhotoFormat zelPhotoPpmFormat = {"PPM", PpmMatchFile, NULL, PpmReadFile, NULL, PpmWriteFile,
+                                     NULL, NULL};
 
 namespace {
 
