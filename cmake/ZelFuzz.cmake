@@ -9,7 +9,10 @@
 #	  whatever the build's flags, and the ctest NAME_replay that runs the
 #	  corpus through it;
 #	- NAME_fuzz, in a build configured with clang and -DZEL_LIBFUZZER=ON:
-#	  the libFuzzer program.  Such a build lists its fuzzers, one
+#	  the libFuzzer program, compiled with
+#	  FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION defined (a target may pass
+#	  over inputs too large to be worth fuzzing).  Such a build lists
+#	  its fuzzers, one
 #	  "program corpus-dir" line each, in fuzzers.txt, for tools/fuzz.
 #
 #	zel_fuzz_target(<name> SOURCES <src>... CORPUS <dir>
@@ -61,6 +64,7 @@ function(zel_fuzz_target name)
     if(ZEL_LIBFUZZER)
         zel_fuzz_program(${name}_fuzz fuzz_libfuzzer.cpp
             "-fsanitize=fuzzer,address,undefined;-fno-sanitize-recover=all;-fno-omit-frame-pointer")
+        target_compile_definitions(${name}_fuzz PRIVATE FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
         add_dependencies(zel_fuzzers ${name}_fuzz)
         file(APPEND "${CMAKE_BINARY_DIR}/fuzzers.txt"
             "${CMAKE_CURRENT_BINARY_DIR}/${name}_fuzz ${F_CORPUS}\n")

@@ -22,6 +22,8 @@ namespace {
 Mox_Interp *interp;
 Zel_Window *mainWin;
 
+const long long kFuzzedPixels = 1 << 20;
+
 int
 imageCommand(const char *subcommand)
 {
@@ -47,6 +49,12 @@ readInput(FILE *file, Zel_PhotoFormat *format)
     }
     width = width < 1 ? 1 : width;
     height = height < 1 ? 1 : height;
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    /* Pictures this large only slow the search down; the replay reads them. */
+    if ((long long)width * height > kFuzzedPixels) {
+        return "not fuzzed";
+    }
+#endif
     fseek(file, 0, SEEK_SET);
     if (imageCommand("create") != 0) {
         return std::string("cannot make the photo: ") + Mox_GetResult(interp);
