@@ -208,10 +208,11 @@ GifNextCode(GifDecoder *d, FILE *file, int codeSize, bool start)
             return -1;          /* the data ended inside this code */
         }
     }
-    int code = 0;
-    for (int i = 0; i < codeSize; i++, d->bitPos++) {
-        code |= ((d->bits[d->bitPos >> 3] >> (d->bitPos & 7)) & 1) << i;
-    }
+    /* A code of at most 12 bits spans at most three bytes; the buffer
+     * holds two more than the longest sub-block, so these lie within it. */
+    const unsigned char *at = d->bits + (d->bitPos >> 3);
+    int code = ((at[0] | (at[1] << 8) | (at[2] << 16)) >> (d->bitPos & 7)) & ((1 << codeSize) - 1);
+    d->bitPos += codeSize;
     return code;
 }
 
