@@ -6,7 +6,6 @@
  *	subcommand, next to giflib's DGifSlurp decoding the same GIF, and to
  *	an fread of the PPM file's bytes in 64 KB pieces, which bounds any
  *	reader of it.
- *	Each figure is the best of a few runs.
  */
 #include "ext/Photo/photo_int.h"
 
@@ -14,35 +13,25 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "bench/support/rate.h"
 #include "giflib_side.h"
 #include "photo_bench.h"
 
 namespace {
 
 constexpr int kSide = 2048;
-constexpr int kRuns = 5;
+constexpr double kSeconds = 1.0; /* per measurement */
 constexpr double kPixels = (double)kSide * kSide;
 
-/* The best pixels per second of kRuns runs of f, or 0 when one fails. */
+/* Pixels per second of f, or 0 when its first run fails. */
 template <class F>
 double
-BestRate(F f)
+PixelRate(F f)
 {
-    using Clock = std::chrono::steady_clock;
-    double best = 0;
-    for (int i = 0; i < kRuns; i++) {
-        auto start = Clock::now();
-        if (!f()) {
-            return 0;
-        }
-        double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        best = kPixels / seconds > best ? kPixels / seconds : best;
-    }
-    return best;
+    return f() ? ZelBenchRate(kSeconds, f) * kPixels : 0;
 }
 
 /* Indices in blocks and stripes, so that LZW finds strings of typical
@@ -152,10 +141,10 @@ main()
     }
     std::vector<unsigned char> bytes(64 * 1024);
 
-    double gifRead = BestRate([&] { return ReadInto(interp, photo, gif.c_str()); });
-    double slurp = BestRate([&] { return GiflibSlurp(gif.c_str()); });
-    double ppmRead = BestRate([&] { return ReadInto(interp, photo, ppm.c_str()); });
-    double fread = BestRate([&] { return FreadAll(ppm.c_str(), &bytes); });
+    double gifRead = PixelRate([&] { return ReadInto(interp, photo, gif.c_str()); });
+    double slurp = PixelRate([&] { return GiflibSlurp(gif.c_str()); });
+    double ppmRead = PixelRate([&] { return ReadInto(interp, photo, ppm.c_str()); });
+    double fread = PixelRate([&] { return FreadAll(ppm.c_str(), &bytes); });
     unlink(gif.c_str());
     unlink(ppm.c_str());
 

@@ -47,7 +47,6 @@ struct GifDecoder {
     bool done;
 
     unsigned char subBlock[256];
-    bool zeroCount;             /* the last sub-block read had count 0 */
 
     unsigned short prefix[kTableSize];
     unsigned char suffix[kTableSize];
@@ -120,14 +119,13 @@ GifReadPalette(FILE *file, int count, GifColorTable table)
 
 /* One sub-block into the buffer: its count, or -1 when the file ends. */
 int
-GifReadSubBlock(GifDecoder *d, FILE *file, unsigned char *buffer)
+GifReadSubBlock(FILE *file, unsigned char *buffer)
 {
     int count = getc(file);
 
     if (count == EOF) {
         return -1;
     }
-    d->zeroCount = count == 0;
     if (count != 0 && !readBytes(file, buffer, (size_t)count)) {
         return -1;
     }
@@ -140,7 +138,7 @@ skipSubBlocks(GifDecoder *d, FILE *file)
 {
     int count;
 
-    while ((count = GifReadSubBlock(d, file, d->subBlock)) > 0) {
+    while ((count = GifReadSubBlock(file, d->subBlock)) > 0) {
     }
     return count;
 }
@@ -156,7 +154,7 @@ int
 GifSkipExtension(GifDecoder *d, FILE *file, int label, int *transparentPtr)
 {
     if (label == 0xF9) {
-        int count = GifReadSubBlock(d, file, d->subBlock);
+        int count = GifReadSubBlock(file, d->subBlock);
         if (count < 0) {
             return 1;
         }
@@ -196,7 +194,7 @@ GifNextCode(GifDecoder *d, FILE *file, int codeSize, bool start)
             d->bits[0] = d->bits[d->bytesHeld - 2];
             d->bits[1] = d->bits[d->bytesHeld - 1];
         }
-        int count = GifReadSubBlock(d, file, d->bits + 2);
+        int count = GifReadSubBlock(file, d->bits + 2);
         if (count <= 0) {
             count = 0;
             d->done = true;

@@ -231,6 +231,8 @@ int FindDataFormat(Mox_Interp *interp, const char *string,
                    int *widthPtr, int *heightPtr);
 int FindFileWriter(Mox_Interp *interp, const char *formatString,
                    Zel_PhotoFormat **formatPtr);
+FILE *PhotoFopen(Mox_Interp *interp, const char *name, const char *mode,
+                 int *errorPtr);
 FILE *PhotoOpenFile(Mox_Interp *interp, const char *name);
 
 /* The module's formats (gif.cpp, ppm.cpp). */

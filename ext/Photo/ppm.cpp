@@ -315,18 +315,13 @@ int
 PpmWriteFile(Mox_Interp *interp, const char *fileName, const char *formatString,
              Zel_PhotoBlock *blockPtr)
 {
-    Mox_DString buffer;
-    const char *path = Mox_TranslateFileName(interp, fileName, &buffer);
-    FILE *file;
+    int openError;
+    FILE *file = PhotoFopen(interp, fileName, "wb", &openError);
 
-    if (path == NULL) {
-        return 1;
-    }
-    file = fopen(path, "wb");
-    int openError = errno;
-    Mox_DStringFree(&buffer);
     if (file == NULL) {
-        Mox_AppendResult(interp, fileName, ": ", strerror(openError), NULL);
+        if (openError != 0) {
+            Mox_AppendResult(interp, fileName, ": ", strerror(openError), NULL);
+        }
         return 1;
     }
     bool written = fprintf(file, "P6\n%d %d\n255\n", blockPtr->width, blockPtr->height) > 0

@@ -10,6 +10,11 @@
 
 #include "format_case.h"
 
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -123,6 +128,54 @@ TEST_F(PpmTest, FromSkipsRowsAndColumns)
     EXPECT_EQ(p->height, 4);
     EXPECT_EQ(Row(p, 0, 0, 1), (Strings{P(5, 5), P(6, 5)}));
     EXPECT_EQ(Pixel(p, 6, 3), P(11, 8));
+}
+
+/* A stream over bytes in memory that counts the bytes it hands out. */
+struct CountedStream {
+    std::string bytes;
+    size_t position = 0, delivered = 0;
+
+    static ssize_t Read(void *cookie, char *buffer, size_t size)
+    {
+        CountedStream *s = (CountedStream *)cookie;
+        size_t n = std::min(size, s->bytes.size() - std::min(s->position, s->bytes.size()));
+        memcpy(buffer, s->bytes.data() + s->position, n);
+        s->position += n;
+        s->delivered += n;
+        return (ssize_t)n;
+    }
+    static int Seek(void *cookie, off64_t *offset, int whence)
+    {
+        CountedStream *s = (CountedStream *)cookie;
+        off64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? (off64_t)s->position
+                                                                   : (off64_t)s->bytes.size();
+        if (base + *offset < 0) {
+            return -1;
+        }
+        s->position = (size_t)(base + *offset);
+        *offset = (off64_t)s->position;
+        return 0;
+    }
+    FILE *Open()
+    {
+        cookie_io_functions_t io = {Read, NULL, Seek, NULL};
+        return fopencookie(this, "rb", io);
+    }
+};
+
+TEST_F(PpmTest, FromMovesTheFilePositionPastTheRowsAbove)
+{
+    CountedStream stream{Pattern(1000, 100)};
+    FILE *file = stream.Open();
+    ASSERT_NE(file, nullptr);
+    PhotoMasterRecord *p = Make("skipped");
+    EXPECT_EQ(zelimgphotoVtab.zelPhotoPpmFormat->fileReadProc(interp, file, "counted", NULL, p, 0,
+                                                              0, 10, 2, 5, 90),
+              0)
+        << Result();
+    fclose(file);
+    EXPECT_EQ(Pixel(p, 0, 0), P(5, 90));
+    EXPECT_LT(stream.delivered, (size_t)3000 * 20) << "the 90 rows above are never read";
 }
 
 TEST_F(PpmTest, BlocksAreWrittenPackedOrPixelByPixel)
