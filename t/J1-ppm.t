@@ -10,6 +10,7 @@ use lib "$FindBin::Bin/lib";
 use File::Temp ();
 use Zel;
 use Zel::Photo;
+use ZelTestSupport qw(slurp);
 
 my $mw = Zel::MainWindow->new;
 my $dir = File::Temp->newdir;
@@ -20,14 +21,6 @@ sub file {
     print $fh $bytes;
     close $fh;
     return "$dir/$name";
-}
-sub contents {
-    my ($path) = @_;
-    open my $fh, '<:raw', $path or die "$path: $!";
-    local $/;
-    my $bytes = <$fh>;
-    close $fh;
-    return $bytes;
 }
 
 subtest 'the reader\'s messages' => sub {
@@ -51,12 +44,12 @@ subtest 'the writer' => sub {
     my $p = $mw->Photo('w');
     $p->put([['#010203', '#040506', '#070809'], ['#0a0b0c', '#0d0e0f', '#101112']]);
     $p->write("$dir/all.ppm");
-    is(contents("$dir/all.ppm"), "P6\n3 2\n255\n" . join('', map { chr } 1 .. 18), 'without -format: PPM');
+    is(slurp("$dir/all.ppm"), "P6\n3 2\n255\n" . join('', map { chr } 1 .. 18), 'without -format: PPM');
     $p->write("$dir/part.ppm", -from => 1, 1, 3, 2);
-    is(contents("$dir/part.ppm"), "P6\n2 1\n255\n" . join('', map { chr } 13 .. 18),
+    is(slurp("$dir/part.ppm"), "P6\n2 1\n255\n" . join('', map { chr } 13 .. 18),
        'an area written pixel by pixel');
     $p->write("$dir/named.ppm", -format => 'ppm');
-    is(contents("$dir/named.ppm"), contents("$dir/all.ppm"), '-format ppm');
+    is(slurp("$dir/named.ppm"), slurp("$dir/all.ppm"), '-format ppm');
     is(message(sub { $p->write("$dir/x.gif", -format => 'gif') }),
        'image file format "gif" has no file writing capability', '-format gif');
     is(message(sub { $p->write("$dir/x.bmp", -format => 'bmp') }), 'image file format "bmp" is unknown',

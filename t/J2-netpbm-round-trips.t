@@ -12,6 +12,7 @@ use lib "$FindBin::Bin/lib";
 use File::Temp ();
 use Zel;
 use Zel::Photo;
+use ZelTestSupport qw(slurp);
 
 no warnings 'once';
 
@@ -28,14 +29,6 @@ sub make {
     system("$command > '$dir/$name' 2>/dev/null") == 0 or die "$command failed";
     return "$dir/$name";
 }
-sub contents {
-    my ($path) = @_;
-    open my $fh, '<:raw', $path or die "$path: $!";
-    local $/;
-    my $bytes = <$fh>;
-    close $fh;
-    return $bytes;
-}
 # What netpbm makes of the file, as a raw PPM.
 sub oracle { my ($command) = @_; return scalar qx{$command | ppmtoppm 2>/dev/null} }
 # The photo written back as it is.
@@ -43,7 +36,7 @@ sub written {
     my ($photo) = @_;
     my $path = "$dir/written.ppm";
     $photo->write($path);
-    return contents($path);
+    return slurp($path);
 }
 sub same_bytes {
     my ($got, $expected, $name) = @_;
@@ -54,7 +47,7 @@ sub same_bytes {
 my %ppm = (
     ppmmake => make('ppmmake.ppm', 'ppmmake rgb:20/c0/f7 13 7'),
     pgmramp => make('pgmramp.pgm', 'pgmramp -diagonal 17 9'),
-    ppmpat => make('ppmpat.ppm', 'ppmpat -madras 61 47'),
+    ppmpat => make('ppmpat.ppm', 'ppmpat -madras -randomseed=7 61 47'),
 );
 
 subtest 'PPM and PGM files read and written back' => sub {
@@ -67,7 +60,7 @@ subtest 'PPM and PGM files read and written back' => sub {
 
 subtest 'maxima other than 255' => sub {
     my $hundred = make('depth100.ppm', "pgmramp -lr 256 2 | ppmtoppm | pamdepth 100");
-    my $bytes = contents($hundred);
+    my $bytes = slurp($hundred);
     $bytes =~ s/\AP6\s+256\s+2\s+100\s//s or die 'pamdepth wrote another header';
     my $p = $mw->Photo(-file => $hundred);
     my @got = map { my $y = $_; map { split ' ', $p->get($_, $y) } 0 .. 255 } 0 .. 1;
@@ -103,44 +96,8 @@ my %gif = (
     'pamtogif -interlace' => make('interlaced.gif', "pamtogif -interlace '$colours'"),
     'pamtogif -transparent' => make('transparent.gif', "ppmmake red 5 3 | pamtogif -transparent=red"),
 );
-open my $build, '|-', "gifbuild > '$dir/built.gif'" or die "gifbuild: $!";
-print $build <<'END';
-screen width 5
-screen height 3
-screen colors 2
-screen map
-	rgb 000 000 000 is 0
-	rgb 255 255 255 is 1
-end
-comment
-made for a round trip
-end
-extension ff
-NETSCAPE2.0
-\003\001\000\000
-end
-image
-image left 0
-image top 0
-image map
-	rgb 200 010 010 is a
-	rgb 010 200 010 is b
-	rgb 010 010 200 is c
-	rgb 090 090 090 is d
-end
-image bits 5 by 3
-abcda
-bcdab
-ddcba
-image
-image left 1
-image top 1
-image bits 2 by 2
-01
-10
-END
-close $build or die 'gifbuild failed';
-$gif{'gifbuild: local table, extensions, two images'} = "$dir/built.gif";
+$gif{'gifbuild: local table, extensions, two images'} =
+    make('built.gif', "gifbuild '$FindBin::Bin/../tests/photo_formats/two-images.gifbuild'");
 
 subtest 'GIF files read and written back' => sub {
     for my $name (sort keys %gif) {

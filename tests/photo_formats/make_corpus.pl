@@ -130,54 +130,11 @@ my %gif = (
 put("gif/$_", $gif{$_}) for keys %gif;
 
 my $tmp = "$corpus/.ppm-source";
-run('ppmpat -madras 23 17', '.ppm-source');
+run('ppmpat -madras -randomseed=1 23 17', '.ppm-source');
 run("pamtogif '$tmp'", 'gif/pamtogif-plain.gif');
 run("pamtogif -interlace '$tmp'", 'gif/pamtogif-interlaced.gif');
 run("ppmmake red 6 5 | pamtogif -transparent=red", 'gif/pamtogif-transparent.gif');
-open my $build, '|-', "gifbuild > '$corpus/gif/gifbuild-two-images.gif'" or die "gifbuild: $!";
-print $build <<'EOF';
-screen width 6
-screen height 4
-screen colors 4
-screen background 0
-pixel aspect byte 0
-screen map
-	rgb 000 000 000 is 0
-	rgb 255 000 000 is 1
-	rgb 000 255 000 is 2
-	rgb 000 000 255 is 3
-end
-
-image
-image left 0
-image top 0
-image map
-	rgb 010 020 030 is a
-	rgb 040 050 060 is b
-	rgb 070 080 090 is c
-	rgb 100 110 120 is d
-end
-image bits 6 by 4
-abcdab
-cdabcd
-aabbcc
-ddccbb
-comment
-a comment block
-end
-extension ff
-NETSCAPE2.0
-\003\001\000\000
-end
-
-image
-image left 1
-image top 1
-image bits 2 by 2
-01
-23
-EOF
-close $build or die "gifbuild failed\n";
+run("gifbuild '$FindBin::Bin/two-images.gifbuild'", 'gif/gifbuild-two-images.gif');
 
 # --- PPM pieces --------------------------------------------------------
 
@@ -206,7 +163,7 @@ put("ppm/$_", $ppm{$_}) for keys %ppm;
 
 run('ppmmake rgb:10/80/f0 7 3', 'ppm/ppmmake.ppm');
 run('pgmramp -lr 9 4', 'ppm/pgmramp.pgm');
-run('ppmpat -g2 12 5', 'ppm/ppmpat.ppm');
+run('ppmpat -g2 -randomseed=1 12 5', 'ppm/ppmpat.ppm');
 run("pamdepth 100 '$tmp'", 'ppm/pamdepth-100.ppm');
 run("pamdepth 65535 '$tmp'", 'ppm/pamdepth-65535.ppm');
 unlink $tmp;
