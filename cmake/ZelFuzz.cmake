@@ -35,6 +35,8 @@ if(ZEL_LIBFUZZER)
     add_custom_target(zel_fuzzers)
 endif()
 
+# One program of a target with the driver and the sanitizers given; it
+# reads the F_ arguments of the zel_fuzz_target() that calls it.
 function(zel_fuzz_program program driver sanitizers)
     add_executable(${program} "${ZEL_FUZZ_DIR}/${driver}" ${F_SOURCES})
     target_compile_options(${program} PRIVATE ${sanitizers})
