@@ -84,7 +84,7 @@ subtest 'a -file that cannot be read leaves no image' => sub {
     is(message(sub { $mw->Photo('junk', -file => "$dir/junk") }),
        qq{couldn't recognize data in image file "$dir/junk"}, 'a file no format reads');
     is(message(sub { $mw->Photo('junk', -file => "$dir/junk", -format => 'gif89') }),
-       '-file option isn\'t supported for gif89 images', 'a format that cannot read files yet');
+       qq{couldn't recognize data in image file "$dir/junk"}, 'a named format that does not recognise it');
 };
 
 subtest '-data' => sub {

@@ -38,8 +38,11 @@ my $p = $mw->Photo('p');
 $p->put([['#010203', '#040506'], ['#070809', '#0a0b0c']]);
 
 subtest 'writing with the module\'s formats alone' => sub {
-    is(message(sub { $p->write("$dir/out") }), 'no available image file format has file writing capability',
-       'no format writes files yet');
+    $p->write("$dir/out");
+    open my $fh, '<:raw', "$dir/out" or die;
+    my $bytes = do { local $/; <$fh> };
+    close $fh;
+    is($bytes, "P6\n2 2\n255\n" . join('', map { chr } 1 .. 12), 'without -format the PPM writer');
     is(message(sub { $p->write("$dir/out", -format => 'gif') }),
        'image file format "gif" has no file writing capability', 'a named format without a writer');
     is(message(sub { $p->write("$dir/out", -format => 'nosuch') }), 'image file format "nosuch" is unknown',
@@ -111,8 +114,9 @@ subtest 'choosing by -format' => sub {
     open my $fh, '>', "$dir/other" or die;
     print $fh "P6\n1 1\n255\nabc";
     close $fh;
-    is(message(sub { $q->read("$dir/other", -format => 'GIF') }), "-file option isn't supported for GIF images",
-       'past a GIF that does not recognise the file, the module\'s own GIF cannot read files yet');
+    is(message(sub { $q->read("$dir/other", -format => 'GIF') }),
+       qq{couldn't recognize data in image file "$dir/other"},
+       'neither the registered GIF nor the module\'s own recognises a PPM file');
     my $second = ZelTest::photo_format_register('ZT', 'r');
     is(message(sub { $q->read("$dir/other", -format => 'zt') }),
        qq{couldn't recognize data in image file "$dir/other"}, 'named formats that do not recognise the file');

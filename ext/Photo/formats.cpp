@@ -14,10 +14,11 @@
 #include <string.h>
 #include <strings.h>
 
-/* The module's formats.  Their procedures come with their readers and
- * writer; until then the boot registers their names alone. */
-Zel_PhotoFormat zelPhotoGifFormat = {"GIF", NULL, NULL, NULL, NULL, NULL, NULL, NULL};
-Zel_PhotoFormat zelPhotoPpmFormat = {"PPM", NULL, NULL, NULL, NULL, NULL, NULL, NULL};
+/* The module's formats: GIF reads files, PPM reads and writes them. */
+Zel_PhotoFormat zelPhotoGifFormat = {"GIF", GifMatchFile, NULL, GifReadFile, NULL, NULL, NULL,
+                                     NULL};
+Zel_PhotoFormat zelPhotoPpmFormat = {"PPM", PpmMatchFile, NULL, PpmReadFile, NULL, PpmWriteFile,
+                                     NULL, NULL};
 
 namespace {
 
@@ -202,6 +203,31 @@ FindDataFormat(Mox_Interp *interp, const char *string, const char *formatString,
 }
 
 /*
+ * PhotoFopen --
+ *
+ *	The named file, its name translated as the toolkit's file names
+ *	are, opened with the mode.  NULL when it cannot be: *errorPtr is
+ *	then the system's error, or 0 when the name could not be translated
+ *	(its message is in the result).
+ */
+FILE *
+PhotoFopen(Mox_Interp *interp, const char *name, const char *mode, int *errorPtr)
+{
+    Mox_DString buffer;
+    char *fileName = Mox_TranslateFileName(interp, name, &buffer);
+    FILE *file;
+
+    *errorPtr = 0;
+    if (fileName == NULL) {
+        return NULL;
+    }
+    file = fopen(fileName, mode);
+    *errorPtr = file == NULL ? errno : 0;
+    Mox_DStringFree(&buffer);
+    return file;
+}
+
+/*
  * PhotoOpenFile --
  *
  *	The named image file opened for reading, or NULL with the message.
@@ -209,17 +235,10 @@ FindDataFormat(Mox_Interp *interp, const char *string, const char *formatString,
 FILE *
 PhotoOpenFile(Mox_Interp *interp, const char *name)
 {
-    Mox_DString buffer;
-    char *fileName = Mox_TranslateFileName(interp, name, &buffer);
-    FILE *file;
+    int openError;
+    FILE *file = PhotoFopen(interp, name, "rb", &openError);
 
-    if (fileName == NULL) {
-        return NULL;
-    }
-    file = fopen(fileName, "rb");
-    int openError = errno;
-    Mox_DStringFree(&buffer);
-    if (file == NULL) {
+    if (file == NULL && openError != 0) {
         Mox_AppendResult(interp, "couldn't read image file \"", name, "\": ",
                          strerror(openError), NULL);
     }

@@ -231,7 +231,16 @@ int FindDataFormat(Mox_Interp *interp, const char *string,
                    int *widthPtr, int *heightPtr);
 int FindFileWriter(Mox_Interp *interp, const char *formatString,
                    Zel_PhotoFormat **formatPtr);
+FILE *PhotoFopen(Mox_Interp *interp, const char *name, const char *mode,
+                 int *errorPtr);
 FILE *PhotoOpenFile(Mox_Interp *interp, const char *name);
+
+/* The module's formats (gif.cpp, ppm.cpp). */
+Zel_PhotoFileMatchProc GifMatchFile;
+Zel_PhotoFileReadProc GifReadFile;
+Zel_PhotoFileMatchProc PpmMatchFile;
+Zel_PhotoFileReadProc PpmReadFile;
+Zel_PhotoFileWriteProc PpmWriteFile;
 
 /* The valid region (region.cpp). */
 void PhotoRegionAdd(PhotoRegion *region, int x, int y, int width, int height);

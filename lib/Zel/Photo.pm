@@ -138,6 +138,53 @@ the errors of all its neighbours.
 
 =back
 
+=head2 File formats
+
+Two formats come with the module; C<-format> names one by the start of its
+value, case ignored (C<gif89> selects GIF).  Without C<-format> a read
+tries GIF, then PPM, and a write uses PPM.  Neither reads C<-data>.
+
+=over 4
+
+=item GIF
+
+Reads the first image of a C<GIF87a> or C<GIF89a> file, plain or
+interlaced, with its global or local colour table.  The picture has the
+size of the file's logical screen; the image's pixels fill it row by row
+from the top-left corner, whatever position and size the image itself
+declares, and pixels it does not reach are black.  A file that ends, or
+whose image data is damaged, after the image has begun still reads: the
+pixels decoded so far are kept.  GIF has no writer.
+
+=item $Zel::TRANSPARENT_GIF_COLOR
+
+When a graphic control extension names a transparent colour index, the
+pixels of that index take the colour this scalar names
+(C<< $Zel::TRANSPARENT_GIF_COLOR = 'blue' >>).  Unset, or naming no colour,
+they keep the colour of the file's table, and the read succeeds as usual.
+
+=item PPM
+
+Reads raw portable pixmaps (C<P6>) and graymaps (C<P5>) with a maximum
+value of 1 to 255; values are scaled to 0..255.  Plain (text) files and
+16-bit files are not read.  A write makes a raw C<P6> file of maximum 255
+from the image, or from its C<-from> area.
+
+=back
+
+For example, a picture written and read back whole and in part:
+
+=for zel-runnable
+
+    use Zel::Photo;
+    my $photo = $mw->Photo(-width => 8, -height => 8);
+    $photo->put([['red', 'blue'], ['green', 'white']], -to => 0, 0, 8, 8);
+    $photo->write('picture.ppm');
+    my $copy = $mw->Photo(-file => 'picture.ppm');
+    my $part = $mw->Photo;
+    $part->read('picture.ppm', -from => 2, 2, 6, 6, -to => 1, 1);
+    print STDERR "wrong pixel\n" unless $part->get(1, 1) eq $copy->get(2, 2);
+
 =head1 ERRORS
 
 Errors are raised as exceptions with the toolkit's message, for example
@@ -147,5 +194,18 @@ must be -format, or -from> and C<couldn't read image file "x.gif": No such
 file or directory>.  A size that would make the image larger than
 268435456 pixels fails with C<image size WxH is too large> and changes
 nothing.
+
+The formats add their own: C<couldn't recognize data in image file "x">
+when no format reads the file; for GIF, C<GIF image file "x" has
+dimension(s) E<lt>= 0>, C<error reading color map>, C<error reading
+extension in GIF image>, C<couldn't read left/top/width/height in GIF
+image>, C<error reading GIF image: not enough data> and C<format error in
+GIF image>; for PPM, C<PPM image file "x" has bad maximum intensity value
+N>, C<PPM image file "x" has dimension(s) E<lt>= 0> and C<error reading PPM
+image file "x": not enough data> (the rows read before stay in the image).
+Writing fails with C<image file format "gif" has no file writing
+capability>, C<image file format "bmp" is unknown>, the file name and the
+system's message when the file cannot be opened, and C<error writing "x":
+No space left on device> and the like.
 
 =cut

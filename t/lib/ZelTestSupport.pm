@@ -13,7 +13,7 @@ use File::Spec;
 use FindBin;
 
 our @EXPORT_OK = qw(run_program run_perl perl_includes capture_stderr have_valgrind
-                    under_valgrind lost_blocks);
+                    under_valgrind lost_blocks slurp);
 
 my $top = File::Spec->rel2abs("$FindBin::Bin/..");
 
@@ -82,9 +82,10 @@ sub capture_stderr {
     return ($result, $error, slurp($file));
 }
 
+# The file's bytes.
 sub slurp {
     my ($file) = @_;
-    open my $fh, '<', $file or die "$file: $!";
+    open my $fh, '<:raw', $file or die "$file: $!";
     local $/;
     return scalar <$fh>;
 }

@@ -12,6 +12,7 @@
 #include "core/window/window_int.h"
 #include "port_gfx/pixmap_picture.h"
 #include "pm/pmtest.h"
+#include "support/embedded_app.h"
 
 extern Zel_ImageType imgPhotoType;
 extern "C" int Zel_ImageCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *args);
@@ -26,23 +27,12 @@ PhotoTest::SetUpTestSuite()
         return;
     }
 #ifdef ZEL_TEST_PALETTE_DEVICE
-    PMTESTDEVICE dev;
-    PmTestQueryDevice(&dev);
-    dev.lBitCount = 8;
-    dev.fPaletteManager = TRUE;
-    ASSERT_TRUE(PmTestSetDevice(&dev));
+    const bool paletteDevice = true;
+#else
+    const bool paletteDevice = false;
 #endif
-    ASSERT_EQ(ZelOS2DllInitTerm(NULLHANDLE, 0), 1u);
-    /* What a module's boot binds. */
-    ZeloptionVtabGet();
-    LangVtabGet();
-    ZelVtabGet();
-    ZelintVtabGet();
-    ZelglueVtabGet();
-    XlibVtabGet();
-    interp = Mox_CreateInterp();
-    mainWin = ZelCreateMainWindow(interp, "PM:0", "phototest");
-    ASSERT_NE(mainWin, nullptr) << Mox_GetResult(interp);
+    mainWin = ZelAppStart("phototest", paletteDevice, &interp);
+    ASSERT_NE(mainWin, nullptr) << (interp != nullptr ? Mox_GetResult(interp) : "no platform");
     Zel_CreateImageType(&imgPhotoType);
 }
 
