@@ -2,7 +2,8 @@
 # leave the process's memory flat; under valgrind (when it is installed)
 # a few dozen leak nothing of the text, also when the command goes before
 # the window and when configurations fail part-way after a font was
-# replaced, and nothing touches freed memory.  (Failing calls stay out of
+# replaced, and nothing touches freed memory, not even the blinking
+# cursor of a text destroyed while it had the focus.  (Failing calls stay out of
 # the flat loop: the interpreter keeps a line of error information for
 # each.)
 use strict;
@@ -14,7 +15,7 @@ use File::Temp ();
 use Zel;
 use Zel::Text;
 use ZelTest;
-use ZelTestSupport qw(perl_includes have_valgrind under_valgrind lost_blocks);
+use ZelTestSupport qw(perl_includes have_valgrind under_valgrind lost_blocks resident_kb);
 
 # One life of a text: everything it can own.
 my $cycle = <<'PERL';
@@ -32,6 +33,7 @@ sub life {
     $t->mark('unset', 'm3');
     $t->tag('delete', 't4');
     $t->delete('3.0', '4.0');
+    $t->focus('-force');
     return $t unless $failing;
     eval { $t->configure(-font => $small, -selectbackground => 'blue', -bogus => 1) };
     eval { $t->tag('configure', 'a', -font => $small, -wrap => 'bogus') };
@@ -61,12 +63,6 @@ PERL
 eval $cycle;
 die $@ if $@;
 
-sub resident_kb {
-    open my $fh, '<', '/proc/self/statm' or return;
-    my (undef, $pages) = split ' ', <$fh>;
-    return $pages * 4;
-}
-
 subtest 'a thousand texts' => sub {
     plan skip_all => 'no /proc/self/statm' unless defined resident_kb();
     my $mw = Zel::MainWindow->new;
@@ -86,6 +82,12 @@ subtest 'under valgrind' => sub {
 my $mw = Zel::MainWindow->new;
 cycle($mw, 60, 1);
 my $kept = life($mw, 1, 1);
+1 while Zel::DoOneEvent(Zel::DONT_WAIT());
+
+# Past the cursor's first blink: no timer of a destroyed text is left.
+my $waited;
+Zel::after(700, sub { $waited = 1 });
+Zel::DoOneEvent(0) until $waited;
 $mw->destroy;
 1 while Zel::DoOneEvent(Zel::DONT_WAIT());
 print "done\n";

@@ -213,48 +213,47 @@ MoveBy(Parse *parsePtr, const char *p, ZelTextIndex *indexPtr)
     return p + length;
 }
 
-/* Steps forward to the first position after a word, at least one. */
+/* 1 when the character at the index is a word character, 0 when it is
+ * another, -1 for a position that holds no character (a window). */
+int
+WordCharAt(const ZelTextIndex *indexPtr)
+{
+    int offset;
+    ZelTextSegment *segPtr = ZelTextIndexToSeg(indexPtr, &offset);
+    if (segPtr->typePtr != &zelTextCharType) {
+        return -1;
+    }
+    return IsWordChar(ZelTextSegChars(segPtr)[offset]);
+}
+
+/* Steps forward to the first position after a word, at least one.  The
+ * line's newline ends every word. */
 void
 WordEnd(ZelTextIndex *indexPtr)
 {
     int firstChar = 1;
-    for (;;) {
-        int offset;
-        ZelTextSegment *segPtr = ZelTextIndexToSeg(indexPtr, &offset);
-        if (segPtr->typePtr == &zelTextCharType) {
-            if (!IsWordChar(ZelTextSegChars(segPtr)[offset])) {
-                break;
-            }
-            firstChar = 0;
-        }
-        indexPtr->charIndex++;
+    for (int c; (c = WordCharAt(indexPtr)) != 0; indexPtr->charIndex++) {
+        firstChar &= c < 0;
     }
     if (firstChar) {
         ZelTextIndexForwChars(indexPtr, 1, indexPtr);
     }
 }
 
-/* Steps back to the first character of the word at the index. */
+/* Steps back to the first character of the word at the index, no
+ * further than the line's start. */
 void
 WordStart(ZelTextIndex *indexPtr)
 {
     int firstChar = 1;
-    for (;;) {
-        int offset;
-        ZelTextSegment *segPtr = ZelTextIndexToSeg(indexPtr, &offset);
-        if (segPtr->typePtr == &zelTextCharType) {
-            if (!IsWordChar(ZelTextSegChars(segPtr)[offset])) {
-                if (!firstChar) {
-                    ZelTextIndexForwChars(indexPtr, 1, indexPtr);
-                }
-                return;
-            }
-            firstChar = 0;
-        }
+    for (int c; (c = WordCharAt(indexPtr)) != 0; indexPtr->charIndex--) {
+        firstChar &= c < 0;
         if (indexPtr->charIndex == 0) {
             return;
         }
-        indexPtr->charIndex--;
+    }
+    if (!firstChar) {
+        ZelTextIndexForwChars(indexPtr, 1, indexPtr);
     }
 }
 

@@ -315,8 +315,7 @@ BlinkInsert(ClientData clientData)
     ZelText *textPtr = (ZelText *)clientData;
 
     textPtr->insertBlinkHandler = 0;
-    if (textPtr->kit.window == NULL || !(textPtr->kit.flags & ZEL_TEXT_GOT_FOCUS)
-        || textPtr->insertOffTime == 0) {
+    if (!(textPtr->kit.flags & ZEL_TEXT_GOT_FOCUS) || textPtr->insertOffTime == 0) {
         return;
     }
     textPtr->kit.flags ^= ZEL_TEXT_INSERT_ON;
@@ -353,7 +352,8 @@ FocusChanged(ZelKitWidget *widgetPtr)
     }
 }
 
-/* A gridded text gives its toplevel's grid up with its window. */
+/* The cursor stops with the window, and a gridded text gives its
+ * toplevel's grid up. */
 void
 Detach(ZelKitWidget *widgetPtr)
 {
@@ -377,7 +377,6 @@ ReleaseRecord(ZelKitWidget *widgetPtr)
     ZelTextTag *selPtr = textPtr->selTagPtr;
     Mox_HashSearch search;
 
-    StopBlinking(textPtr);
     ZelTextFreeDInfo(textPtr);
     ZelBTreeDestroy(textPtr->tree);
     if (textPtr->selBorder == selPtr->border) {

@@ -307,9 +307,13 @@ Whether every change of any text checks the whole of its internal tree
 
 =back
 
-Subcommand names may be abbreviated as long as they stay unambiguous;
-C<mark> and C<tag> take any prefix of their words that is.  Wrong
-argument counts fail with C<wrong # args: should be "...">.
+The widget's own methods cover its subcommands; abbreviations reach them
+through C<Zel::EnterMethods> (C<ins> is insert, C<dl> dlineinfo, C<d>
+dump; C<scan>, C<search>, C<see> and C<tag> are given whole).  The words
+after C<mark> may be abbreviated to any prefix (C<n> is names, C<ne>
+next), those after C<tag> to one or two letters (C<raise> and C<ranges>
+to three).  Wrong argument counts fail with C<wrong # args: should be
+"...">.
 
 Not built yet: C<bbox>, C<dlineinfo>, C<see>, C<xview>, C<yview>,
 C<scan>, C<search>, C<dump>, C<window> and C<tag bind> fail with C<text
