@@ -7,6 +7,7 @@
  *	"linestart", "wordend", ...).  The string is parsed in a private
  *	copy, by lengths: the caller's value is never written, and "@x,y"
  *	may run Perl code (a window's -create callback) that changes it.
+ *	An index handed back is printed as "line.char".
  */
 #include <ctype.h>
 #include <limits.h>

@@ -4,7 +4,9 @@
  *	What every source of the text module includes: the widget record,
  *	the tag record, the tree's lines and segments as the rest of the
  *	module sees them, text indices, and the operations of the tree, the
- *	indices, the marks and the tags.
+ *	indices, the marks and the tags; then what the widget's sources
+ *	offer each other, the display (display/), the tag bindings, the
+ *	embedded windows and the search each behind its own functions.
  *
  *	A text is one balanced tree (btree*.cpp) whose leaves are lines; a
  *	line is a list of segments: runs of characters, tag toggles, marks
