@@ -41,6 +41,14 @@ fetchSelection(ClientData clientData, int offset, char *buffer, int maxBytes)
     return widgetPtr->classPtr->fetchSelection(widgetPtr, offset, buffer, maxBytes);
 }
 
+void
+detach(ZelKitWidget *widgetPtr)
+{
+    if (widgetPtr->classPtr->detach != NULL) {
+        widgetPtr->classPtr->detach(widgetPtr);
+    }
+}
+
 /* The defaults of the events a kind leaves to the kit. */
 void
 defaultEvent(ZelKitWidget *widgetPtr, XEvent *eventPtr)
@@ -116,7 +124,8 @@ ZelKitViewable(const ZelKitWidget *widgetPtr)
  *
  *	The record of a new window: zeroed apart from its head, with the
  *	widget object, the class, the event handler, the PRIMARY handler
- *	and the variable links of its kind.
+ *	and the variable links of its kind; then the kind fills its own
+ *	part (init).
  */
 ZelKitWidget *
 ZelKitNew(const ZelKitClass *classPtr, Mox_Interp *interp, Zel_Window *winPtr)
@@ -142,6 +151,9 @@ ZelKitNew(const ZelKitClass *classPtr, Mox_Interp *interp, Zel_Window *winPtr)
         for (const ZelKitVarSpec *specPtr = classPtr->variables; specPtr->offset != 0; specPtr++) {
             ZelKitVarInit(ZelKitLinkOf(widgetPtr, specPtr), widgetPtr, specPtr->changed);
         }
+    }
+    if (classPtr->init != NULL) {
+        classPtr->init(widgetPtr);
     }
     return widgetPtr;
 }
@@ -216,6 +228,7 @@ ZelKitDestroyNotify(ZelKitWidget *widgetPtr, XEvent *eventPtr)
         widgetPtr->classPtr->gone(widgetPtr);
     }
     if (winPtr != NULL) {
+        detach(widgetPtr);
         widgetPtr->window = NULL;
         Lang_DeleteWidget(widgetPtr->interp, widgetPtr->widgetCmd);
     }
@@ -231,6 +244,7 @@ ZelKitCmdDeleted(ClientData clientData)
     Zel_Window *winPtr = widgetPtr->window;
 
     if (winPtr != NULL) {
+        detach(widgetPtr);
         widgetPtr->window = NULL;
         Zel_DestroyWindow(winPtr);
     }

@@ -6,8 +6,8 @@
  *	text, are counted in the node summaries once their line is cleaned
  *	and cancel in pairs where a range ends right where another starts;
  *	marks refuse to be deleted and keep track of their line.  The
- *	embedded-window kind gets its procedures with the embedded windows,
- *	and the layout procedures come with the display.
+ *	embedded-window kind is in window.cpp, and the layout procedures
+ *	come with the display.
  */
 #include <string.h>
 
@@ -47,8 +47,6 @@ const ZelTextSegType zelTextRightMarkType = {
 const ZelTextSegType zelTextLeftMarkType = {
     "mark", 1, NULL, MarkDeleteProc, MarkCleanupProc,
     NULL, NULL, MarkCheckProc};
-const ZelTextSegType zelTextEmbWindowType = {
-    "window", 0, NULL, NULL, NULL, NULL, NULL, NULL};
 
 /* A character segment holding a copy of count characters. */
 ZelTextSegment *

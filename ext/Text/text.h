@@ -4,7 +4,9 @@
  *	What every source of the text module includes: the widget record,
  *	the tag record, the tree's lines and segments as the rest of the
  *	module sees them, text indices, and the operations of the tree, the
- *	indices, the marks and the tags.
+ *	indices, the marks and the tags; then what the widget's sources
+ *	offer each other, the display (display/), the tag bindings, the
+ *	embedded windows and the search each behind its own functions.
  *
  *	A text is one balanced tree (btree*.cpp) whose leaves are lines; a
  *	line is a list of segments: runs of characters, tag toggles, marks
@@ -22,15 +24,17 @@
 #include <EXTERN.h>
 #include <perl.h>
 #include <XSUB.h>
-#include "zel/module.h"
 
 /* Perl's short names that collide with toolkit names. */
 #undef Move
 #undef Copy
 #undef Null
 
+#include "zel/kit.h"
+
 #include <stddef.h>
 
+#include "zel/dstring.h"
 #include "zel/hash.h"
 #include "zel/lang.h"
 #include "zel/resources.h"
@@ -239,32 +243,49 @@ struct ZelTextTag {
 };
 
 /*
- * ZelTextHead --
+ * ZelTextTabArray --
  *
- *	The fields a widget record starts with; the tree and the code in
- *	this module's tree, index, mark and tag sources never read them.
+ *	Parsed tab stops (ZelTextGetTabs): one block holding the header and
+ *	numTabs entries, which tabs points at.
  */
-typedef struct ZelTextHead {
-    Zel_Window *window;     /* NULL once the window is gone */
-    Display *display;
-    Mox_Interp *interp;
-    Mox_Command widgetCmd;
-} ZelTextHead;
+enum ZelTextTabAlign {
+    ZEL_TEXT_TAB_LEFT,
+    ZEL_TEXT_TAB_RIGHT,
+    ZEL_TEXT_TAB_CENTER,
+    ZEL_TEXT_TAB_NUMERIC
+};
 
-/* Bits of ZelText.flags. */
-#define ZEL_TEXT_GOT_SELECTION 1
-#define ZEL_TEXT_INSERT_ON 2
-#define ZEL_TEXT_GOT_FOCUS 4
-#define ZEL_TEXT_BUTTON_DOWN 8
-#define ZEL_TEXT_UPDATE_SCROLLBARS 16
+typedef struct ZelTextTab {
+    int location;               /* pixels from the line's left edge */
+    ZelTextTabAlign alignment;
+} ZelTextTab;
+
+struct ZelTextTabArray {
+    int numTabs;
+    ZelTextTab *tabs;
+};
+
+/*
+ * Bits of the record's kit.flags.  The keyboard focus is the kit's own
+ * bit; the others follow it.
+ */
+#define ZEL_TEXT_GOT_SELECTION ZEL_KIT_USER_BIT         /* owns PRIMARY */
+#define ZEL_TEXT_INSERT_ON (ZEL_KIT_USER_BIT << 1)      /* cursor in its visible phase */
+#define ZEL_TEXT_GOT_FOCUS ZEL_KIT_GOT_FOCUS
+#define ZEL_TEXT_BUTTON_DOWN (ZEL_KIT_USER_BIT << 2)    /* a mouse button is held */
+#define ZEL_TEXT_UPDATE_SCROLLBARS (ZEL_KIT_USER_BIT << 3) /* tell the scroll commands */
 
 /*
  * ZelText --
  *
- *	The widget record: one per text widget.
+ *	The widget record: one per text widget.  It starts with the kit's
+ *	head, which holds the window, the interpreter, the flags and the
+ *	decoration options (-background, -borderwidth, -relief and the
+ *	highlight ring).  The tree, index, mark and tag code never reads
+ *	the head.
  */
 struct ZelText {
-    ZelTextHead head;
+    ZelKitWidget kit;
 
     ZelTextBTree *tree;
     Mox_HashTable tagTable;     /* tag name -> ZelTextTag */
@@ -273,13 +294,7 @@ struct ZelText {
     Mox_HashTable windowTable;  /* embedded window path -> window segment */
     Zel_Uid state;              /* "normal" or "disabled" */
 
-    Zel_3DBorder *border;
-    int borderWidth;
     int padX, padY;
-    int relief;
-    int highlightWidth;
-    XColor *highlightBgColorPtr;
-    XColor *highlightColorPtr;
     Cursor cursor;
     XColor *fgColor;
     XFontStruct *fontPtr;
@@ -295,10 +310,11 @@ struct ZelText {
     ZelTextDInfo *dInfoPtr;
 
     ZelTextTag *selTagPtr;      /* the tag "sel" */
-    Zel_3DBorder *selBorder;    /* the -select options, owned by "sel" */
+    Zel_3DBorder *selBorder;    /* the -select options, shared with "sel" */
     char *selBdString;
     XColor *selFgColorPtr;
     int exportSelection;
+    int prevExportSelection;    /* exportSelection after the last configuration */
     ZelTextIndex selIndex;      /* where the last selection fetch stopped */
     int abortSelections;        /* set by every change of the text */
 
@@ -318,7 +334,6 @@ struct ZelText {
     char *takeFocus;
     LangCallback *xScrollCmd;
     LangCallback *yScrollCmd;
-    int flags;
 };
 
 /*
@@ -375,23 +390,109 @@ void ZelTextIndexBackChars(const ZelTextIndex *srcPtr, int count,
 ZelTextSegment *ZelTextIndexToSeg(const ZelTextIndex *indexPtr, int *offsetPtr);
 int ZelTextSegToOffset(const ZelTextSegment *segPtr, const ZelTextLine *linePtr);
 
-/* Marks (mark.cpp). */
+/* The text's last position, "end": the extra last line's first. */
+static inline ZelTextIndex *
+ZelTextEndIndex(ZelTextBTree *tree, ZelTextIndex *indexPtr)
+{
+    return ZelTextMakeIndex(tree, ZelBTreeNumLines(tree), 0, indexPtr);
+}
+
+/* Index strings (getindex.cpp): 0, or 1 with the message in the result;
+ * an index as the next element of the result. */
+int ZelTextGetIndex(Mox_Interp *interp, ZelText *textPtr, const char *string,
+                    ZelTextIndex *indexPtr);
+void ZelTextAppendIndex(Mox_Interp *interp, const ZelTextIndex *indexPtr);
+
+/* Marks (mark.cpp) and the "mark" subcommand (mark_cmd.cpp). */
 ZelTextSegment *ZelTextSetMark(ZelText *textPtr, const char *name,
                                ZelTextIndex *indexPtr);
 void ZelTextMarkSegToIndex(ZelText *textPtr, ZelTextSegment *markPtr,
                            ZelTextIndex *indexPtr);
 int ZelTextMarkNameToIndex(ZelText *textPtr, const char *name,
                            ZelTextIndex *indexPtr);
+ZelKitCommandProc ZelTextMarkCmd;
 
-/* Tags (tag.cpp). */
+/*
+ * Tags (tag.cpp), their options (tag_options.cpp) and the "tag"
+ * subcommand (tag_cmd.cpp).
+ * ZelTextTagAffectsDisplay recomputes the flag from the overrides; the
+ * tag "sel" shares its border, border width string and foreground with
+ * the widget's -select options, and ZelTextShareSelOptions hands the
+ * widget's to it after a configuration of the widget.
+ */
 ZelTextTag *ZelTextCreateTag(ZelText *textPtr, const char *name);
 ZelTextTag *ZelTextFindTag(Mox_Interp *interp, ZelText *textPtr,
                            const char *name);
+void ZelTextFreeTag(ZelText *textPtr, ZelTextTag *tagPtr);
+void ZelTextTagAffectsDisplay(ZelTextTag *tagPtr);
+int ZelTextShareSelOptions(ZelText *textPtr, Mox_Interp *interp);
 void SortTags(int numTags, ZelTextTag **tagArrayPtr);
 void ChangeTagPriority(ZelText *textPtr, ZelTextTag *tagPtr, int prio);
+ZelKitCommandProc ZelTextTagCmd, ZelTextTagCgetCmd, ZelTextTagConfigureCmd;
 
-/* The display (display.cpp). */
+/* -tabs values (tabs.cpp): NULL with the message in the result; the
+ * array is freed with ZelTextFree. */
+ZelTextTabArray *ZelTextGetTabs(Mox_Interp *interp, Zel_Window *winPtr, Arg value);
+
+/*
+ * The widget (text.cpp): the kind, the creation command "text", the
+ * uids of the wrap modes and their check (an unknown mode becomes
+ * fallback; NULL passes only when fallback is NULL).
+ */
+extern const ZelKitClass zelTextClass;
+extern Zel_Uid zelTextCharUid, zelTextNoneUid, zelTextWordUid;
+int Zel_TextCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv);
+int ZelTextCheckWrap(Mox_Interp *interp, Zel_Uid *wrapPtr, Zel_Uid fallback);
+
+/*
+ * The widget command (text_cmd.cpp): its table, the editing every
+ * change of the text goes through, and the message of a subcommand
+ * whose part of the widget is not built yet.
+ */
+extern const ZelKitSubcommandTable zelTextCommands;
+void ZelTextInsertChars(ZelText *textPtr, ZelTextIndex *indexPtr, const char *string);
+void ZelTextDeleteChars(ZelText *textPtr, ZelTextIndex *index1Ptr, ZelTextIndex *index2Ptr);
+int ZelTextNotBuilt(Mox_Interp *interp, const char *subcommand);
+
+/* The PRIMARY selection (selection.cpp). */
+int ZelTextFetchSelection(ZelKitWidget *widgetPtr, int offset, char *buffer, int maxBytes);
+void ZelTextLostSelection(ZelKitWidget *widgetPtr);
+void ZelTextSelectionChanged(ZelText *textPtr, int added);
+void ZelTextClaimIfSelected(ZelText *textPtr);
+
+/*
+ * The display (display/): the display information, what invalidates
+ * it, the view, and the subcommands that lay out or read the display.
+ */
+void ZelTextCreateDInfo(ZelText *textPtr);
+void ZelTextFreeDInfo(ZelText *textPtr);
+void ZelTextRelayoutWindow(ZelText *textPtr);
 void ZelTextChanged(ZelText *textPtr, ZelTextIndex *index1Ptr,
                     ZelTextIndex *index2Ptr);
+void ZelTextRedrawTag(ZelText *textPtr, ZelTextIndex *index1Ptr, ZelTextIndex *index2Ptr,
+                      ZelTextTag *tagPtr, int withTag);
+void ZelTextRedrawRegion(ZelText *textPtr, int x, int y, int width, int height);
+void ZelTextEventuallyRepick(ZelText *textPtr);
+void ZelTextSetYView(ZelText *textPtr, ZelTextIndex *indexPtr, int pickPlace);
+void ZelTextPixelIndex(ZelText *textPtr, int x, int y, ZelTextIndex *indexPtr);
+ZelKitCommandProc ZelTextBboxCmd, ZelTextDLineInfoCmd, ZelTextScanCmd, ZelTextSeeCmd,
+    ZelTextXviewCmd, ZelTextYviewCmd;
+
+/*
+ * Tag bindings and the current character (bind.cpp): the handler a new
+ * widget installs, what goes with a deleted tag and with the widget,
+ * and "tag bind".
+ */
+void ZelTextInitBindings(ZelText *textPtr);
+void ZelTextUnbindTag(ZelText *textPtr, ZelTextTag *tagPtr);
+void ZelTextFreeBindings(ZelText *textPtr);
+ZelKitCommandProc ZelTextTagBindCmd;
+
+/* Embedded windows (window.cpp): 1 with the window's position, or 0. */
+int ZelTextWindowIndex(ZelText *textPtr, const char *name, ZelTextIndex *indexPtr);
+ZelKitCommandProc ZelTextWindowCmd;
+
+/* Search and dump (search.cpp). */
+ZelKitCommandProc ZelTextSearchCmd, ZelTextDumpCmd;
 
 #endif /* ZEL_TEXT_TEXT_H */

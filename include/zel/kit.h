@@ -248,6 +248,13 @@ struct ZelKitClass {
      * takes the selection from ZelKitOwnSelection. */
     ZelKitFetchProc *fetchSelection;
     ZelKitProc *selectionLost;
+
+    /* The widget's own part of the life cycle: `init` fills a new record
+     * (ZelKitNew) before its first configuration; `detach` runs once when
+     * the record lets go of its window, whether the window is destroyed
+     * or the widget command deleted first, with window still set. */
+    ZelKitProc *init;
+    ZelKitProc *detach;
 };
 
 /*

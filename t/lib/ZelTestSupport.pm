@@ -13,7 +13,7 @@ use File::Spec;
 use FindBin;
 
 our @EXPORT_OK = qw(run_program run_perl perl_includes capture_stderr have_valgrind
-                    under_valgrind lost_blocks slurp);
+                    under_valgrind lost_blocks slurp resident_kb);
 
 my $top = File::Spec->rel2abs("$FindBin::Bin/..");
 
@@ -66,6 +66,14 @@ sub under_valgrind {
 sub lost_blocks {
     my ($report, $pattern) = @_;
     return join '', grep { /lost/ && /$pattern/ } split /^==\d+== \n/m, $report;
+}
+
+# resident_kb() -> the process's resident memory in KB, or undef where
+# /proc/self/statm cannot be read.
+sub resident_kb {
+    open my $fh, '<', '/proc/self/statm' or return;
+    my (undef, $pages) = split ' ', <$fh>;
+    return $pages * 4;
 }
 
 # capture_stderr($code) -> ($result, $error, $stderr)
