@@ -13,12 +13,12 @@ namespace {
 
 typedef int InfoProc(OrbHListWidget *wPtr, Mox_Interp *interp, int argc, Arg *argv);
 
+/* The entry's path, or an empty text for none (or the root). */
 void
 pathResult(Mox_Interp *interp, const OrbHListElement *entry)
 {
-    if (entry != NULL && entry->pathName != NULL) {
-        Mox_SetResult(interp, entry->pathName, MOX_VOLATILE);
-    }
+    const char *path = entry != NULL && entry->pathName != NULL ? entry->pathName : "";
+    Mox_SetResult(interp, (char *)path, MOX_VOLATILE);
 }
 
 /* The entry named by the word after the option. */
@@ -86,6 +86,8 @@ infoData(OrbHListWidget *wPtr, Mox_Interp *interp, int argc, Arg *argv)
     }
     if (entry->data != NULL) {
         Mox_ArgResult(interp, entry->data);
+    } else {
+        Mox_SetResult(interp, (char *)"", MOX_STATIC);
     }
     return MOX_OK;
 }
