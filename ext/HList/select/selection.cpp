@@ -79,7 +79,7 @@ findEntries(Mox_Interp *interp, OrbHListWidget *wPtr, int count, Arg *argv,
 int
 selectionClear(OrbHListWidget *wPtr, Mox_Interp *interp, int argc, Arg *argv, int *changedPtr)
 {
-    OrbHListElement *entries[2];
+    OrbHListElement *entries[2] = {NULL, NULL};
 
     if (argc == 1) {
         OrbHListDeselectAll(wPtr, wPtr->root, changedPtr);
@@ -128,7 +128,7 @@ selectionGet(OrbHListWidget *wPtr, Mox_Interp *interp, int argc, Arg *argv, int 
 int
 selectionSet(OrbHListWidget *wPtr, Mox_Interp *interp, int argc, Arg *argv, int *changedPtr)
 {
-    OrbHListElement *entries[2];
+    OrbHListElement *entries[2] = {NULL, NULL};
 
     if (argc < 2 || argc > 3) {
         return OrbHListSubArgcError(interp, argc, argv, "from ?to?");

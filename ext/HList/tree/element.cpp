@@ -248,22 +248,45 @@ OrbHListDeleteSiblings(OrbHListWidget *wPtr, OrbHListElement *entry)
 }
 
 /*
- * The counts of selected descendants: an entry counts in its parent
- * while it is selected or has a counted child.  A change climbs as long
- * as it changes whether the entry it reached counts.
+ * The counts of selected descendants: a child counts once in its
+ * parent while it is selected or has a counted child.  A change climbs
+ * as long as it changes whether the entry it reached counts, so the
+ * root's count is above 0 exactly while some entry is selected, in
+ * whatever order entries and their ancestors are selected.
  */
+namespace {
+
+int
+counts(const OrbHListElement *entry)
+{
+    return (entry->flags & ORB_HLIST_SELECTED) || entry->numSelectedChild > 0;
+}
+
+/* The entry started or stopped counting in its parent. */
+void
+recount(OrbHListElement *entry, int delta)
+{
+    for (OrbHListElement *p = entry->parent; p != NULL; p = p->parent) {
+        int before = counts(p);
+        p->numSelectedChild += delta;
+        if (p->parent == NULL || counts(p) == before) {
+            break;
+        }
+    }
+}
+
+} // namespace
+
 void
 OrbHListSelectElement(OrbHListWidget *wPtr, OrbHListElement *entry)
 {
     if (entry->flags & ORB_HLIST_SELECTED) {
         return;
     }
+    int before = counts(entry);
     entry->flags |= ORB_HLIST_SELECTED;
-    for (OrbHListElement *p = entry->parent; p != NULL; p = p->parent) {
-        p->numSelectedChild++;
-        if ((p->flags & ORB_HLIST_SELECTED) || p->numSelectedChild > 1 || p->parent == NULL) {
-            break;
-        }
+    if (!before) {
+        recount(entry, 1);
     }
 }
 
@@ -274,11 +297,8 @@ OrbHListDeselectElement(OrbHListWidget *wPtr, OrbHListElement *entry)
         return;
     }
     entry->flags &= ~ORB_HLIST_SELECTED;
-    for (OrbHListElement *p = entry->parent; p != NULL; p = p->parent) {
-        p->numSelectedChild--;
-        if ((p->flags & ORB_HLIST_SELECTED) || p->numSelectedChild > 0 || p->parent == NULL) {
-            break;
-        }
+    if (!counts(entry)) {
+        recount(entry, -1);
     }
 }
 
