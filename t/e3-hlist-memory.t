@@ -10,7 +10,7 @@ use lib "$FindBin::Bin/lib";
 use File::Temp ();
 use Zel;
 use Zel::HList;
-use ZelTestSupport qw(have_valgrind under_valgrind lost_blocks);
+use ZelTestSupport qw(perl_includes have_valgrind under_valgrind lost_blocks resident_kb);
 
 # The life the loops give each list: entries in a tree with data and a
 # window item, headers, a selection, deletions, the end; under valgrind
@@ -44,12 +44,6 @@ PERL
 eval $cycle;
 die $@ if $@;
 
-sub resident_kb {
-    open my $fh, '<', '/proc/self/statm' or return;
-    my (undef, $pages) = split ' ', <$fh>;
-    return $pages * 4;
-}
-
 subtest 'two thousand lists' => sub {
     plan skip_all => 'no /proc/self/statm' unless defined resident_kb();
     my $mw = Zel::MainWindow->new(-width => 100, -height => 100);
@@ -73,7 +67,7 @@ PERL
     my ($status, $out, $err, $report) =
         under_valgrind(['--leak-check=full', '--show-leak-kinds=definite',
                         '--errors-for-leak-kinds=none'],
-                       $^X, ZelTestSupport::perl_includes(), $script->filename);
+                       $^X, perl_includes(), $script->filename);
     is($status, 0, 'runs cleanly') or diag $err;
     is(lost_blocks($report, qr/HList/), '', 'nothing of the list is lost');
     unlike($report, qr/Invalid (read|write)/, 'no freed memory is touched');
