@@ -233,3 +233,24 @@ TEST_F(HListTest, TheHeaderSubwindowGoesWithTheWidgetQuietly)
 }
 
 } // namespace
+
+namespace {
+
+// The subcommands never leave column 0 empty; an entry without its item
+// still answers with a message instead of reading a missing item.
+TEST_F(HListTest, AnEntryWithoutAColumnZeroItemSaysSo)
+{
+    OrbHListWidget *h = List();
+    OrbHListElement *a = Add(h, {"a", "-text", "x"});
+    OrbHListFreeItem(h, a->col[0].item);
+    a->col[0].item = nullptr;
+    for (std::vector<const char *> words : {std::vector<const char *>{"entrycget", "a", "-text"},
+                                            {"entryconfigure", "a"},
+                                            {"entryconfigure", "a", "-data", "1"}}) {
+        EXPECT_EQ(Command(h, words), MOX_ERROR) << words[0];
+        EXPECT_EQ(Result(), "Item \"a\" does not exist") << words[0];
+    }
+    EXPECT_EQ(Command(h, {"delete", "entry", "a"}), MOX_OK) << "and goes as any other";
+}
+
+} // namespace
