@@ -142,7 +142,15 @@ int
 ZelKitWidgetCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 {
     ZelKitWidget *widgetPtr = (ZelKitWidget *)clientData;
-    return ZelKitDispatch(widgetPtr, widgetPtr->classPtr->commands, interp, argc, argv);
+    ZelKitCommandProc *own = widgetPtr->classPtr->widgetCommand;
+
+    if (own == NULL) {
+        return ZelKitDispatch(widgetPtr, widgetPtr->classPtr->commands, interp, argc, argv);
+    }
+    ZelKitHold(widgetPtr);
+    int status = own(widgetPtr, interp, argc, argv);
+    ZelKitRelease(widgetPtr);
+    return status;
 }
 
 int

@@ -77,13 +77,19 @@ ZelKitScheduleRedraw(ZelKitWidget *widgetPtr, unsigned what)
 }
 
 void
+ZelKitCancel(ZelKitWidget *widgetPtr, ZelKitPass pass)
+{
+    if (widgetPtr->pending[pass] != 0) {
+        widgetPtr->pending[pass] = 0;
+        Mox_CancelIdleCall(passRunners[pass], widgetPtr);
+    }
+}
+
+void
 ZelKitCancelPasses(ZelKitWidget *widgetPtr)
 {
     for (int pass = 0; pass < ZEL_KIT_PASS_COUNT; pass++) {
-        if (widgetPtr->pending[pass] != 0) {
-            widgetPtr->pending[pass] = 0;
-            Mox_CancelIdleCall(passRunners[pass], widgetPtr);
-        }
+        ZelKitCancel(widgetPtr, (ZelKitPass)pass);
     }
 }
 

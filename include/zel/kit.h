@@ -207,8 +207,9 @@ struct ZelKitSubcommandTable {
  * ZelKitClass --
  *
  *	A widget kind.  Only command, className, recordSize, specs and
- *	commands are required; a NULL procedure means the kit's default (or
- *	nothing).  Designated initializers name what a kind sets.
+ *	commands (or widgetCommand) are required; a NULL procedure means the
+ *	kit's default (or nothing).  Designated initializers name what a
+ *	kind sets.
  */
 struct ZelKitClass {
     const char *command;        /* "scrollbar": the creation command */
@@ -255,6 +256,12 @@ struct ZelKitClass {
      * or the widget command deleted first, with window still set. */
     ZelKitProc *init;
     ZelKitProc *detach;
+
+    /* A widget command that reads its words its own way (the Orb widgets
+     * go through the Orb dispatcher) in place of ZelKitDispatch over
+     * `commands`; it runs with the record held and gets the whole
+     * vector, the widget's word first. */
+    ZelKitCommandProc *widgetCommand;
 };
 
 /*
@@ -325,6 +332,9 @@ int ZelKitClampCoord(long long value);
  */
 void ZelKitScheduleRedraw(ZelKitWidget *widgetPtr, unsigned what);
 void ZelKitSchedule(ZelKitWidget *widgetPtr, ZelKitPass pass, unsigned what);
+/* A queued pass is dropped with what it was asked to do (a widget whose
+ * layout pass will ask for a new drawing anyway). */
+void ZelKitCancel(ZelKitWidget *widgetPtr, ZelKitPass pass);
 void ZelKitOffscreen(ZelKitWidget *widgetPtr, ZelKitDrawProc *draw, unsigned what,
                      ZelKitBorderOrder order);
 void ZelKitDrawBorder(ZelKitWidget *widgetPtr, Drawable drawable);
