@@ -1,0 +1,249 @@
+# The button family on the screen of the platform stand-in, read back
+# after the idle redraw: the background, the bevels of the reliefs (the
+# same as a frame's), the indicators in the select colour or not, the
+# active and disabled looks, the focus ring, where a bitmap sits by its
+# anchor, a photo in a label, and a text that follows its variable.
+use strict;
+use warnings;
+use Test::More;
+use FindBin;
+use lib "$FindBin::Bin/lib";
+use File::Temp ();
+use Zel;
+use Zel::Photo;
+use ZelTest;
+
+sub drain { 1 while Zel::DoOneEvent(Zel::DONT_WAIT()) }
+sub hex_of {
+    my $c = ZelTest::parse_color($_[0]);
+    return sprintf '%06x', ($c->{red} >> 8) << 16 | ($c->{green} >> 8) << 8 | $c->{blue} >> 8;
+}
+
+my $mw = Zel::MainWindow->new(-width => 400, -height => 300, -background => 'black');
+drain();
+my $font = ZelTest::load_font('-Adobe-Helvetica-Bold-R-Normal--*-100-*-*-*-*-*-*');
+my $info = ZelTest::font_info($font);
+my $line = $info->{ascent} + $info->{descent};
+
+# The widget placed at x, y of the main window with this size, drawn.
+sub placed {
+    my ($widget, $x, $y, $width, $height) = @_;
+    $widget->MoveResizeWindow($x, $y, $width, $height);
+    $widget->MapWindow;
+    drain();
+    return $widget;
+}
+
+# Colours at points of a widget, as hex texts.
+sub pixels {
+    my ($widget, @points) = @_;
+    my ($rx, $ry) = $widget->GetRootCoords;
+    return [map { sprintf '%06x', ZelTest::screen_rgb($rx + $_->[0], $ry + $_->[1]) } @points];
+}
+sub pixel { pixels($_[0], [$_[1], $_[2]])->[0] }
+
+# Every pixel of a widget of this size, rows of hex texts.
+sub picture {
+    my ($widget, $width, $height) = @_;
+    my ($rx, $ry) = $widget->GetRootCoords;
+    return [map { my $y = $_; [map { sprintf '%06x', ZelTest::screen_rgb($rx + $_, $ry + $y) }
+                               0 .. $width - 1] } 0 .. $height - 1];
+}
+
+# The box (left, top, width, height) of the pixels of a colour.
+sub box_of {
+    my ($rows, $colour) = @_;
+    my ($left, $top, $right, $bottom) = (1e9, 1e9, -1, -1);
+    for my $y (0 .. $#$rows) {
+        for my $x (0 .. $#{$rows->[$y]}) {
+            next unless $rows->[$y][$x] eq $colour;
+            $left = $x if $x < $left;
+            $right = $x if $x > $right;
+            $top = $y if $y < $top;
+            $bottom = $y if $y > $bottom;
+        }
+    }
+    return $right < 0 ? [] : [$left, $top, $right - $left + 1, $bottom - $top + 1];
+}
+
+sub count_of {
+    my ($rows, $colour) = @_;
+    return scalar grep { $_ eq $colour } map { @$_ } @$rows;
+}
+
+# Pixels of a colour with a neighbour of the same colour to their right.
+sub pairs_of {
+    my ($rows, $colour) = @_;
+    my $pairs = 0;
+    for my $row (@$rows) {
+        $pairs += grep { $row->[$_] eq $colour && $row->[$_ + 1] eq $colour } 0 .. $#$row - 1;
+    }
+    return $pairs;
+}
+
+my $blue = '336699';
+my %bevel = (left => [1, 15], right => [58, 15], top => [30, 1], bottom => [30, 28]);
+my @sides = sort keys %bevel;
+
+subtest 'background and reliefs' => sub {
+    for my $relief (qw(raised sunken)) {
+        my @look = (-background => "#$blue", -relief => $relief, -borderwidth => 3);
+        my $label = placed($mw->Label(@look), 10, 10, 60, 30);
+        my $frame = placed($mw->Frame(@look), 10, 50, 60, 30);
+        is(pixel($label, 30, 15), $blue, "$relief: the background fills the inside");
+        is_deeply(pixels($label, map { $bevel{$_} } @sides), pixels($frame, map { $bevel{$_} } @sides),
+                  "$relief: the bevels in the border's light and dark colours");
+        my %at = map { $_ => pixel($label, @{$bevel{$_}}) } @sides;
+        isnt($at{left}, $at{right}, "$relief: light and dark differ");
+        isnt($at{left}, $blue, "$relief: neither is the background");
+        $_->destroy for $label, $frame;
+    }
+};
+
+# The middle of the indicator of a check or radio button anchored west
+# in a window 30 high: right of the inset (4) and pad (1).
+sub indicator_middle {
+    my ($diameter) = @_;
+    my $y = int((30 - $line) / 2) + int($line / 2);
+    return [5 + int($diameter / 2), $y];
+}
+
+subtest 'indicators' => sub {
+    my $selected = 0;
+    my @look = (-background => "#$blue", -text => 'x', -anchor => 'w', -variable => \$selected);
+    my $check = placed($mw->Checkbutton(@look), 10, 10, 80, 30);
+    my $radio = placed($mw->Radiobutton(@look, -value => 1), 10, 50, 80, 30);
+    my $square = indicator_middle(int(80 * $line / 100));
+    my $diamond = indicator_middle($line);
+    is(pixel($check, @$square), $blue, 'a deselected square shows the background');
+    is(pixel($radio, @$diamond), $blue, 'so does a deselected diamond');
+    $selected = 1;
+    drain();
+    is(pixel($check, @$square), 'b03060', 'a selected square the select colour');
+    is(pixel($radio, @$diamond), 'b03060', 'so does a selected diamond');
+    $check->configure(-selectcolor => 'yellow');
+    drain();
+    is(pixel($check, @$square), 'ffff00', 'in -selectcolor');
+    $_->destroy for $check, $radio;
+
+    my $plain = placed($mw->Checkbutton(-text => 'x', -indicatoron => 0, -variable => \$selected,
+                                        -background => "#$blue"), 10, 10, 60, 30);
+    my $sunken = placed($mw->Frame(-background => '#b03060', -relief => 'sunken', -borderwidth => 2,
+                                   -highlightthickness => 2), 10, 50, 60, 30);
+    my @ring = map { [$_->[0] + ($_->[0] < 30 ? 1 : -1), $_->[1] + ($_->[1] < 15 ? 1 : -1)] }
+               map { $bevel{$_} } @sides;
+    is(pixel($plain, 5, 5), 'b03060', 'without an indicator a selected checkbutton is in the select colour');
+    is_deeply(pixels($plain, @ring), pixels($sunken, @ring), 'and sunken');
+    $selected = 0;
+    drain();
+    is(pixel($plain, 5, 5), $blue, 'deselected, in the background');
+    my $raised = placed($mw->Frame(-background => "#$blue", -relief => 'raised', -borderwidth => 2,
+                                   -highlightthickness => 2), 10, 90, 60, 30);
+    is_deeply(pixels($plain, @ring), pixels($raised, @ring), 'and raised');
+    $_->destroy for $plain, $sunken, $raised;
+};
+
+subtest 'active and disabled' => sub {
+    my $button = placed($mw->Button(-text => 'OK', -background => "#$blue",
+                                    -activebackground => '#00ff00'), 10, 10, 80, 30);
+    is(pixel($button, 5, 5), $blue, 'a normal button in -background');
+    $button->configure(-state => 'active');
+    drain();
+    is(pixel($button, 5, 5), '00ff00', 'an active one in -activebackground');
+    $button->destroy;
+
+    my $text = 'MMMM';
+    my @look = (-text => $text, -background => 'white', -foreground => 'black',
+                -borderwidth => 0, -highlightthickness => 0);
+    my $normal = placed($mw->Button(@look), 10, 10, 80, 30);
+    my $picture = picture($normal, 80, 30);
+    cmp_ok(pairs_of($picture, '000000'), '>', 0, 'a bold text has pixels side by side');
+    my $grey = placed($mw->Button(@look, -state => 'disabled', -disabledforeground => undef),
+                      10, 50, 80, 30);
+    my $greyed = picture($grey, 80, 30);
+    cmp_ok(count_of($greyed, '000000'), '>', 0, 'without a disabled colour the text is drawn');
+    is(pairs_of($greyed, '000000'), 0, 'under a checkerboard of the background');
+    my $dim = placed($mw->Button(@look, -state => 'disabled'), 10, 90, 80, 30);
+    my $dimmed = picture($dim, 80, 30);
+    my $disabled = hex_of('SystemDisabledText');
+    cmp_ok(count_of($dimmed, $disabled), '>', 0, 'by default the text is in the disabled colour');
+    is(count_of($dimmed, '000000'), 0, 'and not in the foreground');
+    $_->destroy for $normal, $grey, $dim;
+
+    my $photo = $mw->Photo(-width => 20, -height => 20);
+    $photo->put([[('red') x 20]], -to => 0, 0, 20, 20);
+    my $pictured = placed($mw->Button(-image => $photo, -state => 'disabled', -background => 'white',
+                                      -borderwidth => 0, -highlightthickness => 0), 10, 10, 40, 40);
+    my $rows = picture($pictured, 40, 40);
+    my @row = @{$rows->[20]}[15 .. 24];
+    my @next = @{$rows->[21]}[15 .. 24];
+    like(join('', map { $_ eq 'ff0000' ? 'R' : $_ eq 'ffffff' ? 'w' : '?' } @row),
+         qr/^(?:Rw){5}$|^(?:wR){5}$/, 'an image is greyed by the checkerboard, even with a disabled colour');
+    isnt($row[0], $next[0], 'shifted by one on the next row');
+    $pictured->destroy;
+    $photo->image('delete');
+};
+
+subtest 'the focus ring' => sub {
+    my $button = placed($mw->Button(-text => 'x', -highlightbackground => 'cyan',
+                                    -highlightcolor => 'magenta'), 10, 10, 60, 30);
+    is(pixel($button, 0, 15), '00ffff', 'in -highlightbackground without the focus');
+    Zel::focus($button, '-force');
+    drain();
+    is(pixel($button, 0, 15), 'ff00ff', 'in -highlightcolor with it');
+    Zel::focus($mw, '-force');
+    drain();
+    is(pixel($button, 0, 15), '00ffff', 'and back once it goes');
+    $button->destroy;
+};
+
+subtest 'a bitmap by its anchor' => sub {
+    my $xbm = File::Temp->new(SUFFIX => '.xbm');
+    print $xbm "#define b_width 8\n#define b_height 8\n",
+               "static char b_bits[] = { ", join(", ", ("0xff") x 8), " };\n";
+    close $xbm;
+    my $bitmap = '@' . $xbm->filename;
+    my @look = (-bitmap => $bitmap, -background => 'white', -foreground => 'black');
+    my %places = (nw => [2, 2], center => [26, 16], se => [50, 30]);
+    for my $anchor (sort keys %places) {
+        my $label = placed($mw->Label(@look, -anchor => $anchor), 10, 10, 60, 40);
+        is_deeply(box_of(picture($label, 60, 40), '000000'), [@{$places{$anchor}}, 8, 8],
+                  "a label's bitmap at $anchor");
+        $label->destroy;
+    }
+    my %buttons = (raised => [4, 4], sunken => [6, 6]);
+    for my $relief (sort keys %buttons) {
+        my $button = placed($mw->Button(@look, -anchor => 'nw', -relief => $relief), 10, 10, 60, 40);
+        is_deeply(box_of(picture($button, 60, 40), '000000'), [@{$buttons{$relief}}, 8, 8],
+                  "a $relief button's contents move with its relief");
+        $button->destroy;
+    }
+};
+
+subtest 'a photo in a label' => sub {
+    my $photo = $mw->Photo;
+    $photo->put([['red', 'green', 'blue'], ['white', '#123456', 'yellow']]);
+    my $label = placed($mw->Label(-image => $photo, -borderwidth => 0, -anchor => 'nw',
+                                  -background => 'black'), 10, 10, 20, 10);
+    is_deeply(pixels($label, map { my $y = $_; map { [$_, $y] } 0 .. 2 } 0, 1),
+              [qw(ff0000 00ff00 0000ff ffffff 123456 ffff00)], 'the photo at the anchor');
+    is(pixel($label, 3, 0), '000000', 'the background beside it');
+    $photo->put([['cyan']], -to => 1, 0);
+    drain();
+    is(pixel($label, 1, 0), '00ffff', 'a change of the photo is shown');
+    $label->destroy;
+    $photo->image('delete');
+};
+
+subtest 'a text variable redraws' => sub {
+    my $text = '';
+    my $label = placed($mw->Label(-textvariable => \$text, -background => 'white',
+                                  -foreground => 'black'), 10, 10, 80, 30);
+    is(count_of(picture($label, 80, 30), '000000'), 0, 'an empty text');
+    $text = 'WWW';
+    drain();
+    cmp_ok(count_of(picture($label, 80, 30), '000000'), '>', 0, 'the new text is drawn');
+    $label->destroy;
+};
+
+done_testing;
