@@ -7,6 +7,8 @@
 # variable's STORE during select or invoke, a redraw pending at destroy,
 # a geometry manager written in Perl that destroys the widget asking it
 # for a new size, and variables assigned after their widgets are gone.
+# The unit test of a widget command deleted before its window runs under
+# valgrind too.
 use strict;
 use warnings;
 use Test::More;
@@ -16,6 +18,8 @@ use File::Temp ();
 use Zel;
 use Zel::Photo;
 use ZelTestSupport qw(perl_includes have_valgrind under_valgrind lost_blocks);
+
+my $unitTest = "$FindBin::Bin/../build/tests/button/button_test";
 
 # The life the loops give each set of widgets.
 my $cycle = <<'PERL';
@@ -152,6 +156,16 @@ PERL
     is(lost_blocks($report, qr/ZelButton|ZelMessage|ZelKit|core\/button|core\/message/), '',
        'nothing of the widgets is lost');
     unlike($report, qr/Invalid (read|write)/, 'no freed memory is touched');
+};
+
+subtest 'the widget command deleted first, under valgrind' => sub {
+    plan skip_all => 'valgrind is not installed' unless have_valgrind();
+    plan skip_all => "$unitTest is not built" unless -x $unitTest;
+    my ($status, $stdout, $stderr, $report) =
+        under_valgrind(['--errors-for-leak-kinds=none'], $unitTest,
+                       '--gtest_filter=ButtonTest.TheWidgetCommandGoingFirst*');
+    is($status, 0, 'passes') or diag $stdout, $stderr;
+    is($report, '', 'and valgrind reports nothing');
 };
 
 done_testing;
