@@ -12,6 +12,7 @@ use File::Temp ();
 use Zel;
 use Zel::Photo;
 use ZelTest;
+use ZelScreenArea qw(screen_area letter_box);
 
 sub drain { 1 while Zel::DoOneEvent(Zel::DONT_WAIT()) }
 sub hex_of {
@@ -42,44 +43,16 @@ sub pixels {
 }
 sub pixel { pixels($_[0], [$_[1], $_[2]])->[0] }
 
-# Every pixel of a widget of this size, rows of hex texts.
+# Every pixel of a widget of this size, as rows of letters: black k,
+# white w, red r, the disabled colour d, anything else '?'.
+my %letters = ('000000' => 'k', ffffff => 'w', ff0000 => 'r', hex_of('SystemDisabledText') => 'd');
 sub picture {
     my ($widget, $width, $height) = @_;
-    my ($rx, $ry) = $widget->GetRootCoords;
-    return [map { my $y = $_; [map { sprintf '%06x', ZelTest::screen_rgb($rx + $_, $ry + $y) }
-                               0 .. $width - 1] } 0 .. $height - 1];
+    return screen_area(\%letters, $widget->GetRootCoords, $width, $height);
 }
-
-# The box (left, top, width, height) of the pixels of a colour.
-sub box_of {
-    my ($rows, $colour) = @_;
-    my ($left, $top, $right, $bottom) = (1e9, 1e9, -1, -1);
-    for my $y (0 .. $#$rows) {
-        for my $x (0 .. $#{$rows->[$y]}) {
-            next unless $rows->[$y][$x] eq $colour;
-            $left = $x if $x < $left;
-            $right = $x if $x > $right;
-            $top = $y if $y < $top;
-            $bottom = $y if $y > $bottom;
-        }
-    }
-    return $right < 0 ? [] : [$left, $top, $right - $left + 1, $bottom - $top + 1];
-}
-
-sub count_of {
-    my ($rows, $colour) = @_;
-    return scalar grep { $_ eq $colour } map { @$_ } @$rows;
-}
-
-# Pixels of a colour with a neighbour of the same colour to their right.
-sub pairs_of {
-    my ($rows, $colour) = @_;
-    my $pairs = 0;
-    for my $row (@$rows) {
-        $pairs += grep { $row->[$_] eq $colour && $row->[$_ + 1] eq $colour } 0 .. $#$row - 1;
-    }
-    return $pairs;
-}
+sub count_of { my ($rows, $letter) = @_; return scalar(() = join('', @$rows) =~ /$letter/g) }
+# Pixels with a neighbour of the same letter to their right.
+sub pairs_of { my ($rows, $letter) = @_; return scalar(() = join("\n", @$rows) =~ /(?=$letter$letter)/g) }
 
 my $blue = '336699';
 my %bevel = (left => [1, 15], right => [58, 15], top => [30, 1], bottom => [30, 28]);
@@ -157,17 +130,16 @@ subtest 'active and disabled' => sub {
                 -borderwidth => 0, -highlightthickness => 0);
     my $normal = placed($mw->Button(@look), 10, 10, 80, 30);
     my $picture = picture($normal, 80, 30);
-    cmp_ok(pairs_of($picture, '000000'), '>', 0, 'a bold text has pixels side by side');
+    cmp_ok(pairs_of($picture, 'k'), '>', 0, 'a bold text has pixels side by side');
     my $grey = placed($mw->Button(@look, -state => 'disabled', -disabledforeground => undef),
                       10, 50, 80, 30);
     my $greyed = picture($grey, 80, 30);
-    cmp_ok(count_of($greyed, '000000'), '>', 0, 'without a disabled colour the text is drawn');
-    is(pairs_of($greyed, '000000'), 0, 'under a checkerboard of the background');
+    cmp_ok(count_of($greyed, 'k'), '>', 0, 'without a disabled colour the text is drawn');
+    is(pairs_of($greyed, 'k'), 0, 'under a checkerboard of the background');
     my $dim = placed($mw->Button(@look, -state => 'disabled'), 10, 90, 80, 30);
     my $dimmed = picture($dim, 80, 30);
-    my $disabled = hex_of('SystemDisabledText');
-    cmp_ok(count_of($dimmed, $disabled), '>', 0, 'by default the text is in the disabled colour');
-    is(count_of($dimmed, '000000'), 0, 'and not in the foreground');
+    cmp_ok(count_of($dimmed, 'd'), '>', 0, 'by default the text is in the disabled colour');
+    is(count_of($dimmed, 'k'), 0, 'and not in the foreground');
     $_->destroy for $normal, $grey, $dim;
 
     my $photo = $mw->Photo(-width => 20, -height => 20);
@@ -175,11 +147,10 @@ subtest 'active and disabled' => sub {
     my $pictured = placed($mw->Button(-image => $photo, -state => 'disabled', -background => 'white',
                                       -borderwidth => 0, -highlightthickness => 0), 10, 10, 40, 40);
     my $rows = picture($pictured, 40, 40);
-    my @row = @{$rows->[20]}[15 .. 24];
-    my @next = @{$rows->[21]}[15 .. 24];
-    like(join('', map { $_ eq 'ff0000' ? 'R' : $_ eq 'ffffff' ? 'w' : '?' } @row),
-         qr/^(?:Rw){5}$|^(?:wR){5}$/, 'an image is greyed by the checkerboard, even with a disabled colour');
-    isnt($row[0], $next[0], 'shifted by one on the next row');
+    my ($row, $next) = map { substr($rows->[$_], 15, 10) } 20, 21;
+    like($row, qr/^(?:rw){5}$|^(?:wr){5}$/,
+         'an image is greyed by the checkerboard, even with a disabled colour');
+    isnt(substr($row, 0, 1), substr($next, 0, 1), 'shifted by one on the next row');
     $pictured->destroy;
     $photo->image('delete');
 };
@@ -207,14 +178,14 @@ subtest 'a bitmap by its anchor' => sub {
     my %places = (nw => [2, 2], center => [26, 16], se => [50, 30]);
     for my $anchor (sort keys %places) {
         my $label = placed($mw->Label(@look, -anchor => $anchor), 10, 10, 60, 40);
-        is_deeply(box_of(picture($label, 60, 40), '000000'), [@{$places{$anchor}}, 8, 8],
+        is_deeply(letter_box(picture($label, 60, 40), 'k'), [@{$places{$anchor}}, 8, 8],
                   "a label's bitmap at $anchor");
         $label->destroy;
     }
     my %buttons = (raised => [4, 4], sunken => [6, 6]);
     for my $relief (sort keys %buttons) {
         my $button = placed($mw->Button(@look, -anchor => 'nw', -relief => $relief), 10, 10, 60, 40);
-        is_deeply(box_of(picture($button, 60, 40), '000000'), [@{$buttons{$relief}}, 8, 8],
+        is_deeply(letter_box(picture($button, 60, 40), 'k'), [@{$buttons{$relief}}, 8, 8],
                   "a $relief button's contents move with its relief");
         $button->destroy;
     }
@@ -239,10 +210,10 @@ subtest 'a text variable redraws' => sub {
     my $text = '';
     my $label = placed($mw->Label(-textvariable => \$text, -background => 'white',
                                   -foreground => 'black'), 10, 10, 80, 30);
-    is(count_of(picture($label, 80, 30), '000000'), 0, 'an empty text');
+    is(count_of(picture($label, 80, 30), 'k'), 0, 'an empty text');
     $text = 'WWW';
     drain();
-    cmp_ok(count_of(picture($label, 80, 30), '000000'), '>', 0, 'the new text is drawn');
+    cmp_ok(count_of(picture($label, 80, 30), 'k'), '>', 0, 'the new text is drawn');
     $label->destroy;
 };
 

@@ -11,6 +11,7 @@ use FindBin;
 use lib "$FindBin::Bin/lib";
 use Zel;
 use ZelTest;
+use ZelScreenArea qw(screen_area letter_box);
 
 sub drain { 1 while Zel::DoOneEvent(Zel::DONT_WAIT()) }
 
@@ -113,28 +114,19 @@ sub placed {
     return $widget;
 }
 
+# The window as rows of letters: black k, white w, anything else '?'.
 sub picture {
     my ($widget, $width, $height) = @_;
-    my ($rx, $ry) = $widget->GetRootCoords;
-    return [map { my $y = $_; [map { sprintf '%06x', ZelTest::screen_rgb($rx + $_, $ry + $y) }
-                               0 .. $width - 1] } 0 .. $height - 1];
+    return screen_area({'000000' => 'k', ffffff => 'w'}, $widget->GetRootCoords, $width, $height);
 }
 
-# The box (left, top, right, bottom) of the pixels of a colour in rows
+# The box (left, top, right, bottom) of the black pixels in rows
 # from..to.
-sub box_of {
-    my ($rows, $colour, $from, $to) = @_;
-    my ($left, $top, $right, $bottom) = (1e9, 1e9, -1, -1);
-    for my $y ($from // 0 .. $to // $#$rows) {
-        for my $x (0 .. $#{$rows->[$y]}) {
-            next unless $rows->[$y][$x] eq $colour;
-            $left = $x if $x < $left;
-            $right = $x if $x > $right;
-            $top = $y if $y < $top;
-            $bottom = $y if $y > $bottom;
-        }
-    }
-    return [$left, $top, $right, $bottom];
+sub ink {
+    my ($rows, $from, $to) = @_;
+    $from //= 0;
+    my ($left, $top, $width, $height) = @{letter_box([@$rows[$from .. $to // $#$rows]], 'k')};
+    return [$left, $from + $top, $left + $width - 1, $from + $top + $height - 1];
 }
 
 my @look = (-background => 'white', -foreground => 'black');
@@ -145,8 +137,8 @@ subtest 'the background and the anchor' => sub {
     my ($width, $height) = ($message->ReqWidth - 2 * ($inset + $padX),
                             $message->ReqHeight - 2 * ($inset + $padY));
     my $rows = picture($message, 150, 80);
-    is($rows->[75][145], 'ffffff', 'the background fills the window');
-    my $nw = box_of($rows, '000000');
+    is(substr($rows->[75], 145, 1), 'w', 'the background fills the window');
+    my $nw = ink($rows);
     cmp_ok($nw->[0], '>=', $inset + $padX, 'nw: inside the inset and pads');
     my %shift = (center => [int((150 - $width) / 2) - ($inset + $padX),
                             int((80 - $height) / 2) - ($inset + $padY)],
@@ -154,7 +146,7 @@ subtest 'the background and the anchor' => sub {
     for my $anchor (sort keys %shift) {
         $message->configure(-anchor => $anchor);
         drain();
-        my $box = box_of(picture($message, 150, 80), '000000');
+        my $box = ink(picture($message, 150, 80));
         is_deeply([map { $box->[$_] - $nw->[$_] } 0 .. 3], [(@{$shift{$anchor}}) x 2],
                   "$anchor: the block moves where the anchor puts it");
     }
@@ -169,8 +161,8 @@ subtest 'justify' => sub {
         $message->configure(-justify => $justify);
         drain();
         my $rows = picture($message, 150, 80);
-        my $first = box_of($rows, '000000', $top, $top + $line - 1);
-        my $second = box_of($rows, '000000', $top + $line, $top + 2 * $line - 1);
+        my $first = ink($rows, $top, $top + $line - 1);
+        my $second = ink($rows, $top + $line, $top + 2 * $line - 1);
         if ($justify eq 'left') {
             is($first->[0], $second->[0], 'left: the lines begin together');
         } elsif ($justify eq 'right') {
@@ -192,9 +184,9 @@ subtest 'a relief inside the ring' => sub {
                                   -highlightthickness => 3, -highlightbackground => 'red'),
                        10, 70, 100, 50);
     my @points = ([1, 25], [3, 25], [96, 25], [50, 3], [50, 46]);
-    is_deeply([map { picture($message, 100, 50)->[$_->[1]][$_->[0]] } @points],
-              [map { picture($frame, 100, 50)->[$_->[1]][$_->[0]] } @points],
-              'the ring, then the bevels, as a frame has them');
+    my $colours = sub { my ($rx, $ry) = $_[0]->GetRootCoords;
+                        [map { ZelTest::screen_rgb($rx + $_->[0], $ry + $_->[1]) } @points] };
+    is_deeply($colours->($message), $colours->($frame), 'the ring, then the bevels, as a frame has them');
     $_->destroy for $message, $frame;
 };
 

@@ -17,7 +17,7 @@ use lib "$FindBin::Bin/lib";
 use File::Temp ();
 use Zel;
 use Zel::Photo;
-use ZelTestSupport qw(perl_includes have_valgrind under_valgrind lost_blocks);
+use ZelTestSupport qw(perl_includes have_valgrind under_valgrind lost_blocks resident_kb);
 
 my $unitTest = "$FindBin::Bin/../build/tests/button/button_test";
 
@@ -53,12 +53,6 @@ sub cycle {
 PERL
 eval $cycle;
 die $@ if $@;
-
-sub resident_kb {
-    open my $fh, '<', '/proc/self/statm' or return;
-    my (undef, $pages) = split ' ', <$fh>;
-    return $pages * 4;
-}
 
 subtest 'thousands of widgets' => sub {
     plan skip_all => 'no /proc/self/statm' unless defined resident_kb();

@@ -17,7 +17,7 @@
 
 #include "os2/zelos2.h"
 #include "bench/support/perl.h"
-#include "bench/support/rate.h"
+#include "bench/support/platform.h"
 #include "core/button/button_int.h"
 #include "core/message/message_int.h"
 
@@ -29,13 +29,6 @@ constexpr int kWidth = 80, kHeight = 24;
 /* The creation commands, by kind. */
 Mox_CmdProc *const creators[ZEL_BUTTON_TYPES] = {Zel_LabelCmd, Zel_ButtonCmd, Zel_CheckbuttonCmd,
                                                  Zel_RadiobuttonCmd};
-
-void
-drain()
-{
-    while (Mox_DoOneEvent(DONT_WAIT) != 0) {
-    }
-}
 
 template <class F>
 double
@@ -104,7 +97,7 @@ measureKind(Mox_Interp *interp, Zel_Window *mainWindow, ZelButtonType type, int 
             Zel_MapWindow(widgetPtr->window);
             widgets.push_back(widgetPtr);
         }
-        drain();
+        ZelBenchDrain();
     });
     double redrawn = microsecondsOf([&] {
         for (size_t i = 0; i < widgets.size(); i++) {
@@ -112,7 +105,7 @@ measureKind(Mox_Interp *interp, Zel_Window *mainWindow, ZelButtonType type, int 
             run(ZelKitWidgetCmd, widgets[i], interp,
                 {path, "configure", "-text", "changed " + std::to_string(i)});
         }
-        drain();
+        ZelBenchDrain();
     });
     if (!quiet) {
         printf("  %-12s %5d: %8.1f us to make and draw, %8.1f us to configure and redraw\n",
@@ -121,7 +114,7 @@ measureKind(Mox_Interp *interp, Zel_Window *mainWindow, ZelButtonType type, int 
     for (ZelKitWidget *widgetPtr : widgets) {
         Zel_DestroyWindow(widgetPtr->window);
     }
-    drain();
+    ZelBenchDrain();
 }
 
 /* About 1 KB of words, as a message might show. */
@@ -144,19 +137,8 @@ int
 main()
 {
     ZelBenchStartPerl();
-    if (ZelOS2DllInitTerm(NULLHANDLE, 0) != 1) {
-        fprintf(stderr, "the platform does not start\n");
-        return 1;
-    }
-    Mox_Interp *interp = Mox_CreateInterp();
-    Arg mainWords[] = {LangStringArg("MainWindow"), LangStringArg(".")};
-    if (ZelCreateFrame(NULL, interp, 2, mainWords, 1, "buttonbench") != MOX_OK) {
-        fprintf(stderr, "no main window: %s\n", Mox_GetResult(interp));
-        return 1;
-    }
-    Zel_Window *mainWindow = Zel_MainWindow(interp);
-    Zel_GeometryRequest(mainWindow, 4 * kWidth, 10 * kHeight);
-    drain();
+    Mox_Interp *interp;
+    Zel_Window *mainWindow = ZelBenchMainWindow(&interp, "buttonbench", 4 * kWidth, 10 * kHeight);
 
     printf("widgets of %d x %d pixels, per widget:\n", kWidth, kHeight);
     measureKind(interp, mainWindow, ZEL_BUTTON_CHECK, 10, true);
@@ -173,17 +155,7 @@ main()
     printf("  message of %zu bytes: %8.1f us to lay out (%d x %d)\n", text.size(), 1e6 / layouts,
            msgPtr->kit.window->requestedWidth, msgPtr->kit.window->requestedHeight);
 
-    Zel_Window *winPtr = mainWindow;
-    Display *display = winPtr->display;
-    XGCValues values = {};
-    values.graphics_exposures = False;
-    GC gc = Zel_GetGC(winPtr, GCGraphicsExposures, &values);
-    double floor = ZelBenchRate(kSeconds, [&] {
-        Pixmap pixmap = Zel_GetPixmap(display, winPtr->windowId, kWidth, kHeight, winPtr->depth);
-        XFillRectangle(display, pixmap, gc, 0, 0, kWidth, kHeight);
-        XCopyArea(display, pixmap, winPtr->windowId, gc, 0, 0, kWidth, kHeight, 0, 0);
-        Zel_FreePixmap(display, pixmap);
-    });
+    double floor = ZelBenchPixmapFloor(kSeconds, mainWindow, kWidth, kHeight);
     printf("  pixmap, fill and copy of %d x %d: %8.1f us (the floor of a redraw)\n", kWidth,
            kHeight, 1e6 / floor);
     return 0;
