@@ -12,7 +12,7 @@ use File::Temp ();
 use Zel;
 use Zel::Photo;
 use ZelTest;
-use ZelScreenArea qw(screen_area letter_box);
+use ZelScreenArea qw(screen_area letter_box placed);
 
 sub drain { 1 while Zel::DoOneEvent(Zel::DONT_WAIT()) }
 sub hex_of {
@@ -25,15 +25,6 @@ drain();
 my $font = ZelTest::load_font('-Adobe-Helvetica-Bold-R-Normal--*-100-*-*-*-*-*-*');
 my $info = ZelTest::font_info($font);
 my $line = $info->{ascent} + $info->{descent};
-
-# The widget placed at x, y of the main window with this size, drawn.
-sub placed {
-    my ($widget, $x, $y, $width, $height) = @_;
-    $widget->MoveResizeWindow($x, $y, $width, $height);
-    $widget->MapWindow;
-    drain();
-    return $widget;
-}
 
 # Colours at points of a widget, as hex texts.
 sub pixels {

@@ -11,7 +11,7 @@ use FindBin;
 use lib "$FindBin::Bin/lib";
 use Zel;
 use ZelTest;
-use ZelScreenArea qw(screen_area letter_box);
+use ZelScreenArea qw(screen_area letter_box placed);
 
 sub drain { 1 while Zel::DoOneEvent(Zel::DONT_WAIT()) }
 
@@ -105,14 +105,6 @@ subtest 'messages' => sub {
 };
 
 # On the screen.
-
-sub placed {
-    my ($widget, $x, $y, $width, $height) = @_;
-    $widget->MoveResizeWindow($x, $y, $width, $height);
-    $widget->MapWindow;
-    drain();
-    return $widget;
-}
 
 # The window as rows of letters: black k, white w, anything else '?'.
 sub picture {

@@ -14,10 +14,9 @@ use warnings;
 use Test::More;
 use FindBin;
 use lib "$FindBin::Bin/lib";
-use File::Temp ();
 use Zel;
 use Zel::Photo;
-use ZelTestSupport qw(perl_includes have_valgrind under_valgrind lost_blocks resident_kb);
+use ZelTestSupport qw(have_valgrind under_valgrind perl_under_valgrind lost_blocks growth_kb);
 
 my $unitTest = "$FindBin::Bin/../build/tests/button/button_test";
 
@@ -55,20 +54,17 @@ eval $cycle;
 die $@ if $@;
 
 subtest 'thousands of widgets' => sub {
-    plan skip_all => 'no /proc/self/statm' unless defined resident_kb();
     my $mw = Zel::MainWindow->new(-width => 100, -height => 100);
-    cycle($mw, 300);
-    my $before = resident_kb();
-    cycle($mw, 1500);
-    my $grown = resident_kb() - $before;
+    my $grown = growth_kb(sub { cycle($mw, @_) }, 300, 1500);
+    plan skip_all => 'no /proc/self/statm' unless defined $grown;
     cmp_ok($grown, '<', 512, "memory stays flat (grew by $grown KB)");
     $mw->destroy;
 };
 
 subtest 'under valgrind' => sub {
     plan skip_all => 'valgrind is not installed' unless have_valgrind();
-    my $script = File::Temp->new(SUFFIX => '.pl');
-    print $script "use strict; use warnings; use Zel; use Zel::Photo;\n", $cycle, <<'PERL';
+    my ($status, $out, undef, $report) =
+        perl_under_valgrind("use strict; use warnings; use Zel; use Zel::Photo;\n" . $cycle . <<'PERL');
 my $mw = Zel::MainWindow->new(-width => 100, -height => 100);
 cycle($mw, 40);
 sub drain { 1 while Zel::DoOneEvent(Zel::DONT_WAIT()) }
@@ -139,11 +135,6 @@ $mw->destroy;
 drain();
 print "done\n";
 PERL
-    close $script;
-    my ($status, $out, undef, $report) =
-        under_valgrind(['--leak-check=full', '--show-leak-kinds=definite',
-                        '--errors-for-leak-kinds=none'],
-                       $^X, perl_includes(), $script->filename);
     is($status, 0, 'the program ends well, without memory errors');
     is($out, "done\nselect: 1\ninvoke: 1\nLabel killed\nMessage killed\nCheckbutton killed\ndone\n",
        'each widget went when it was destroyed, and a destroyed checkbutton ran no command');

@@ -568,26 +568,14 @@ ZelButtonCreate(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv,
     return ZelKitCreate(&zelButtonClasses[type], clientData, interp, argc, argv);
 }
 
-extern "C" int
-Zel_LabelCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
-{
-    return ZelButtonCreate(clientData, interp, argc, argv, ZEL_BUTTON_LABEL);
-}
+/* The creation commands of the four kinds. */
+#define BUTTON_COMMAND(name, type)                                                             \
+    extern "C" int name(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)        \
+    {                                                                                          \
+        return ZelButtonCreate(clientData, interp, argc, argv, type);                          \
+    }
 
-extern "C" int
-Zel_ButtonCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
-{
-    return ZelButtonCreate(clientData, interp, argc, argv, ZEL_BUTTON_BUTTON);
-}
-
-extern "C" int
-Zel_CheckbuttonCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
-{
-    return ZelButtonCreate(clientData, interp, argc, argv, ZEL_BUTTON_CHECK);
-}
-
-extern "C" int
-Zel_RadiobuttonCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
-{
-    return ZelButtonCreate(clientData, interp, argc, argv, ZEL_BUTTON_RADIO);
-}
+BUTTON_COMMAND(Zel_LabelCmd, ZEL_BUTTON_LABEL)
+BUTTON_COMMAND(Zel_ButtonCmd, ZEL_BUTTON_BUTTON)
+BUTTON_COMMAND(Zel_CheckbuttonCmd, ZEL_BUTTON_CHECK)
+BUTTON_COMMAND(Zel_RadiobuttonCmd, ZEL_BUTTON_RADIO)

@@ -112,15 +112,14 @@ toggleCmd(ZelKitWidget *widgetPtr, Mox_Interp *interp, int argc, Arg *argv)
     return storeSelection(butPtr, toggledValue(butPtr));
 }
 
-constexpr ZelKitSubcommand kCget = {"cget", 2, 3, 3, " cget option\"", ZelKitCgetCmd};
-constexpr ZelKitSubcommand kConfigure = {"configure", 2, 2, ZEL_KIT_ANY, NULL,
-                                         ZelKitConfigureCmd};
+constexpr ZelKitSubcommand kCget = ZEL_KIT_CGET_ROW;
+constexpr ZelKitSubcommand kConfigure = ZEL_KIT_CONFIGURE_ROW;
 constexpr ZelKitSubcommand kDeselect = {"deselect", 1, 2, 2, " deselect\"", deselectCmd};
 constexpr ZelKitSubcommand kFlash = {"flash", 1, 2, 2, " flash\"", flashCmd};
 constexpr ZelKitSubcommand kInvoke = {"invoke", 1, 2, 2, " invoke\"", invokeCmd};
 constexpr ZelKitSubcommand kSelect = {"select", 1, 2, 2, " select\"", selectCmd};
 constexpr ZelKitSubcommand kToggle = {"toggle", 2, 2, 2, " toggle\"", toggleCmd};
-constexpr ZelKitSubcommand kEnd = {NULL, 0, 0, 0, NULL, NULL};
+constexpr ZelKitSubcommand kEnd = ZEL_KIT_END_ROW;
 
 const ZelKitSubcommand labelRows[] = {kCget, kConfigure, kEnd};
 const ZelKitSubcommand buttonRows[] = {kCget, kConfigure, kFlash, kInvoke, kEnd};

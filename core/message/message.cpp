@@ -113,11 +113,7 @@ releaseRecord(ZelKitWidget *widgetPtr)
     }
 }
 
-const ZelKitSubcommand messageRows[] = {
-    {"cget", 2, 3, 3, " cget option\"", ZelKitCgetCmd},
-    {"configure", 2, 2, ZEL_KIT_ANY, NULL, ZelKitConfigureCmd},
-    {NULL, 0, 0, 0, NULL, NULL},
-};
+const ZelKitSubcommand messageRows[] = {ZEL_KIT_CGET_ROW, ZEL_KIT_CONFIGURE_ROW, ZEL_KIT_END_ROW};
 
 const ZelKitSubcommandTable messageCommands = {
     messageRows, 1, "option", " option ?arg arg ...?\"", 0,

@@ -304,6 +304,12 @@ void ZelKitWrongArgs(Mox_Interp *interp, const ZelKitSubcommandTable *tablePtr, 
 ZelKitCommandProc ZelKitCgetCmd;        /* "cget option" */
 ZelKitCommandProc ZelKitConfigureCmd;   /* "configure ?option? ?value option value ...?" */
 
+/* The rows of those two, as nearly every table has them (each chosen by
+ * two letters), and the row that ends a table. */
+#define ZEL_KIT_CGET_ROW {"cget", 2, 3, 3, " cget option\"", ZelKitCgetCmd, 0}
+#define ZEL_KIT_CONFIGURE_ROW {"configure", 2, 2, ZEL_KIT_ANY, NULL, ZelKitConfigureCmd, 0}
+#define ZEL_KIT_END_ROW {NULL, 0, 0, 0, NULL, NULL, 0}
+
 /*
  * Configuration.  ZelKitConfigure: untrace the variables; apply the
  * words (flags 0: database and defaults too; ZEL_CONFIG_ARGV_ONLY:

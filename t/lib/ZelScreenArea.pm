@@ -8,7 +8,7 @@ use strict;
 use warnings;
 use Exporter 'import';
 
-our @EXPORT_OK = qw(screen_area letter_box);
+our @EXPORT_OK = qw(screen_area letter_box placed);
 
 # screen_area(\%letters, $x, $y, $width, $height): the rows of the area at
 # root coordinates (x, y); a pixel shows the letter its colour "rrggbb"
@@ -20,6 +20,16 @@ sub screen_area {
         join '', map { $letters->{sprintf '%06x', ZelTest::screen_rgb($x + $_, $y + $row)} // '?' }
                  0 .. $width - 1
     } 0 .. $height - 1];
+}
+
+# placed($widget, $x, $y, $width, $height): the widget moved to x, y of
+# its parent with that size, mapped and drawn (the event loop run dry).
+sub placed {
+    my ($widget, $x, $y, $width, $height) = @_;
+    $widget->MoveResizeWindow($x, $y, $width, $height);
+    $widget->MapWindow;
+    1 while Zel::DoOneEvent(Zel::DONT_WAIT());
+    return $widget;
 }
 
 # letter_box(\@rows, $letter): the box [left, top, width, height] of the
