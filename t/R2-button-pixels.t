@@ -90,6 +90,27 @@ subtest 'indicators' => sub {
     is(pixel($check, @$square), 'ffff00', 'in -selectcolor');
     $_->destroy for $check, $radio;
 
+    # Beside an image 20 high, centred in a window 60 wide, the indicator's
+    # room of 20 begins at 15: a square of 13 (65 per cent), a diamond of
+    # 15 (75 per cent; the platform's polygons leave out a pixel or two of
+    # their right and lower edges).
+    my $photo = $mw->Photo(-width => 10, -height => 20);
+    my %value = (Checkbutton => [-onvalue => 1], Radiobutton => [-value => 1]);
+    for (['Checkbutton', 13, 13], ['Radiobutton', 13, 15]) {
+        my ($kind, $least, $most) = @$_;
+        my $button = placed($mw->$kind(-image => $photo, -background => "#$blue",
+                                       -variable => \$selected, @{$value{$kind}}),
+                            10, 10, 60, 40);
+        my $rows = screen_area({$blue => 'b', b03060 => 's'}, $button->GetRootCoords, 35, 36);
+        my ($left, $top, $width, $height) = @{letter_box([map { substr $_, 4 } @$rows[4 .. 35]],
+                                                        '?')};
+        is($left + 4, 15, "$kind: the indicator left of the image");
+        ok($width >= $least && $width <= $most && $height >= $least && $height <= $most,
+           "$kind: $width x $height");
+        $button->destroy;
+    }
+    $photo->image('delete');
+
     my $plain = placed($mw->Checkbutton(-text => 'x', -indicatoron => 0, -variable => \$selected,
                                         -background => "#$blue"), 10, 10, 60, 30);
     my $sunken = placed($mw->Frame(-background => '#b03060', -relief => 'sunken', -borderwidth => 2,

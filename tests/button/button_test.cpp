@@ -202,6 +202,30 @@ TEST_F(ButtonTest, TheWidgetCommandGoingFirstLeavesItsVariablesAlone)
     EXPECT_EQ(Perl("$on = 0; $text = 'later';"), "") << "once the record is freed too";
 }
 
+TEST_F(ButtonTest, OnlyWhatAKindAndItsLookNeedIsMade)
+{
+    ZelButton *label = Make(ZEL_BUTTON_LABEL, "l", {"-text", "x"});
+    ZelButton *button = Make(ZEL_BUTTON_BUTTON, "b", {"-text", "x"});
+    ASSERT_NE(label, nullptr) << Result();
+    ASSERT_NE(button, nullptr) << Result();
+    EXPECT_NE(label->normalTextGC, nullptr);
+    EXPECT_EQ(label->activeTextGC, nullptr) << "a label is never active";
+    EXPECT_EQ(label->disabledGC, nullptr) << "nor disabled";
+    EXPECT_EQ(label->grayStipple, None);
+    EXPECT_NE(button->activeTextGC, nullptr);
+    EXPECT_NE(button->disabledGC, nullptr) << "in the disabled colour";
+    EXPECT_EQ(button->grayStipple, None) << "which needs no stipple";
+
+    dTHX;
+    Arg words[] = {LangStringArg("-disabledforeground"), newSV(0)};
+    ASSERT_EQ(ZelKitConfigure(&button->kit, interp, 2, words, ZEL_CONFIG_ARGV_ONLY), MOX_OK)
+        << Result();
+    LangFreeArg(words[0]);
+    LangFreeArg(words[1]);
+    EXPECT_EQ(button->disabledFg, nullptr);
+    EXPECT_NE(button->grayStipple, None) << "without a disabled colour the stipple is got";
+}
+
 TEST_F(ButtonTest, ACheckbuttonWithoutVariableKeepsItsValueInItsWidget)
 {
     ZelButton *butPtr = Make(ZEL_BUTTON_CHECK, "c", {"-onvalue", "yes", "-offvalue", "no"});
