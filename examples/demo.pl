@@ -5,6 +5,8 @@
 # size its frames need.  It is drawn on the headless screen of the
 # platform stand-in and saved as a PNG picture, whose path it prints: the
 # path given (relative to the working directory), or zel-demo.png there.
+# The main window holds a label, two buttons, a selected checkbutton and
+# radiobutton and a message, packed one under the other.
 use strict;
 use warnings;
 use File::Spec;
@@ -17,6 +19,24 @@ my $mw = Zel::MainWindow->new(-width => 240, -height => 120);
 my $top = $mw->Toplevel(-background => 'white');
 $mw->MoveToplevelWindow(20, 20);
 $top->MoveToplevelWindow(300, 60);
+
+# The main window's widgets: a title on orange, two buttons side by side
+# on light blue, a checkbutton and a radiobutton selected through their
+# variables (the radiobutton's diamond in a colour of its own), and a
+# message on pale yellow.
+my ($bold, $size) = (1, 'large');
+$mw->Label(-text => 'Labels, buttons and a message', -background => '#ff8000')
+    ->pack(-side => 'top', -fill => 'x');
+my $buttons = $mw->Frame;
+$buttons->pack(-side => 'top', -pady => 5);
+$buttons->Button(-text => $_, -background => '#80c0ff')->pack(-side => 'left', -padx => 5)
+    for qw(OK Cancel);
+$mw->Checkbutton(-text => 'Bold', -variable => \$bold)->pack(-side => 'top', -anchor => 'w');
+$mw->Radiobutton(-text => $_, -value => $_, -variable => \$size, -selectcolor => '#30b060')
+    ->pack(-side => 'top', -anchor => 'w')
+    for qw(small large);
+$mw->Message(-text => 'A message breaks its text into lines of a pleasing shape.',
+             -background => '#ffffc0')->pack(-side => 'top', -fill => 'x');
 
 sub box {
     my ($parent, $colour, $width, $height) = @_;

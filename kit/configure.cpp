@@ -12,6 +12,7 @@
 #include "kit_int.h"
 
 #include <limits.h>
+#include <stdlib.h>
 #include <string.h>
 
 namespace {
@@ -41,23 +42,12 @@ relinkVariables(ZelKitWidget *widgetPtr)
     }
 }
 
-/* The kind's checks; after an earlier failure their messages are
- * dropped, since the first one stands. */
+/* The kind's checks, after the options. */
 int
 check(ZelKitWidget *widgetPtr, Mox_Interp *interp, int status)
 {
     ZelKitCheckProc *checkProc = widgetPtr->classPtr->check;
-
-    if (checkProc == NULL) {
-        return status;
-    }
-    if (status == MOX_OK) {
-        return checkProc(widgetPtr, interp);
-    }
-    Arg saved = LangSaveResult(&interp);
-    checkProc(widgetPtr, interp);
-    LangRestoreResult(&interp, saved);
-    return status;
+    return checkProc == NULL ? status : ZelKitCheckMore(widgetPtr, interp, checkProc, status);
 }
 
 /* What every kit widget derives from its decoration options. */
@@ -115,6 +105,26 @@ ZelKitConfigure(ZelKitWidget *widgetPtr, Mox_Interp *interp, int argc, Arg *argv
     }
     ZelKitScheduleRedraw(widgetPtr, ZEL_KIT_REDRAW_ALL);
     ZelKitRelease(widgetPtr);
+    return status;
+}
+
+/*
+ * ZelKitCheckMore --
+ *
+ *	One more check after those that gave `status`: it runs all the same,
+ *	but after a failure its message is dropped, since the first one
+ *	stands.  Answers the first failure.
+ */
+int
+ZelKitCheckMore(ZelKitWidget *widgetPtr, Mox_Interp *interp, ZelKitCheckProc *checkProc,
+                int status)
+{
+    if (status == MOX_OK) {
+        return checkProc(widgetPtr, interp);
+    }
+    Arg saved = LangSaveResult(&interp);
+    checkProc(widgetPtr, interp);
+    LangRestoreResult(&interp, saved);
     return status;
 }
 
@@ -188,4 +198,19 @@ ZelKitClampCoord(long long value)
         return SHRT_MIN;
     }
     return (int)value;
+}
+
+/* The text kept as the option converters keep texts, so that freeing
+ * the options frees it. */
+void
+ZelKitReplaceText(char **fieldPtr, const char *text)
+{
+    size_t size = strlen(text) + 1;
+    char *copy = (char *)malloc(size);
+    if (copy == NULL) {
+        Mox_Panic("out of memory for a widget's text");
+    }
+    memcpy(copy, text, size);
+    free(*fieldPtr);
+    *fieldPtr = copy;
 }

@@ -23,6 +23,8 @@ require Zel::Frame;
 require Zel::Toplevel;
 require Zel::Button;
 require Zel::DItemStyle;
+require Zel::Label;
+require Zel::Message;
 
 # Zel::_AtCaller($code, @args): the code's results; its error is raised
 # again from the caller's place, so that a message that ended with a place
@@ -131,8 +133,9 @@ creates widgets inside it, lays them out with a geometry manager, binds
 events to Perl callbacks and then serves events in C<MainLoop> until its
 last main window is destroyed.  C<use Zel> loads the main module and the
 classes of its widgets (L<Zel::Widget>, L<Zel::MainWindow>, L<Zel::Frame>,
-L<Zel::Toplevel>, L<Zel::Button>) and of the display styles of the Orb
-widgets' items (L<Zel::DItemStyle>); other modules, such as L<Zel::Mwm>, are
+L<Zel::Toplevel>, L<Zel::Label>, L<Zel::Button>, L<Zel::Message>) and of the
+display styles of the Orb widgets' items (L<Zel::DItemStyle>); other modules,
+such as L<Zel::Mwm>, are
 loaded with their own C<use>.
 
 On this platform the toolkit draws on a headless screen, in memory: a
@@ -860,9 +863,9 @@ pixmap image's picture write a line to the standard error (L<Zel::Pixmap>).
 =head1 SEE ALSO
 
 L<Zel::Widget> (the methods every widget has), L<Zel::MainWindow>,
-L<Zel::Frame>, L<Zel::Toplevel>, L<Zel::Button>, L<Zel::DItemStyle>,
-L<Zel::Screen>, L<Zel::Mwm>, the image types L<Zel::Photo>, L<Zel::Bitmap> and
-L<Zel::Pixmap>, and L<Zel::Internals> for how the toolkit's
+L<Zel::Frame>, L<Zel::Toplevel>, L<Zel::Label>, L<Zel::Button>, L<Zel::Message>,
+L<Zel::DItemStyle>, L<Zel::Screen>, L<Zel::Mwm>, the image types L<Zel::Photo>,
+L<Zel::Bitmap> and L<Zel::Pixmap>, and L<Zel::Internals> for how the toolkit's
 modules are bound together.
 
 =cut

@@ -79,6 +79,32 @@ ok(-s $picture, 'which exists');
 my ($width, $height, $rows) = read_png($picture);
 is_deeply([$width, $height], [1024, 768], 'a picture of the whole screen');
 
+# The main window's widgets, each found by its colour: the title label on
+# orange with its black text inside, the two raised buttons on light blue,
+# the selected checkbutton's square and radiobutton's diamond in their
+# select colours, and the message on pale yellow with its lines inside.
+sub count_in {
+    my ($rows, $rgb, $left, $top, $w, $h) = @_;
+    return scalar grep { $_ == $rgb } map { @{$rows->[$_]}[$left .. $left + $w - 1] } $top .. $top + $h - 1;
+}
+my @label = box_of($rows, 0xff8000);
+cmp_ok($label[4], '<', $label[2] * $label[3], 'the label\'s background');
+cmp_ok(count_in($rows, 0x000000, @label[0 .. 3]), '>', 0, 'around its text');
+my @buttons = box_of($rows, 0x80c0ff);
+cmp_ok($buttons[4], '>', 0, 'the buttons\' background');
+cmp_ok($buttons[1], '>', $label[1] + $label[3], 'below the label');
+my (undef, $squareTop, $side, $squareHeight, $square) = box_of($rows, 0xb03060);
+is_deeply([$squareHeight, $square], [$side, $side * $side], 'the checkbutton\'s square, selected');
+cmp_ok($squareTop, '>', $buttons[1] + $buttons[3], 'below the buttons');
+my (undef, $diamondTop, $across, $down, $diamond) = box_of($rows, 0x30b060);
+cmp_ok(abs($across - $down), '<=', 1, 'the radiobutton\'s diamond, selected');
+cmp_ok($diamond, '>', 0.4 * $across * $down, 'filling a diamond');
+cmp_ok($diamond, '<', 0.7 * $across * $down, 'not its box');
+cmp_ok($diamondTop, '>', $squareTop, 'below the checkbutton');
+my @message = box_of($rows, 0xffffc0);
+cmp_ok(count_in($rows, 0x000000, @message[0 .. 3]), '>', 0, 'the message\'s text');
+cmp_ok($message[1], '>', $diamondTop, 'at the bottom');
+
 # Three squares of 80 pixels side by side, 10 pixels apart and from the
 # edges, then three bars of 40 pixels as wide as the row, 10 pixels from
 # its ends and 5 pixels above and below each: (x, y, width, height) in

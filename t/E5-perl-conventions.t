@@ -1,6 +1,5 @@
 # What a Perl user expects of the module: errors of the .pm layer name the
-# caller's file and line, a command not built yet says so, and names are
-# exported on request.
+# caller's file and line, and names are exported on request.
 use strict;
 use warnings;
 use Test::More;
@@ -18,7 +17,7 @@ sub tryit { my ($code) = @_; eval { $code->(); 1 } ? print "no error\n" : print 
 tryit(sub { $mw->Frame(-foo => 1) });
 tryit(sub { Zel::MainWindow->new(-foo => 1) });
 tryit(sub { $mw->Toplevel(-width => 'wide') });
-tryit(sub { $mw->Button(-text => 'OK') });
+tryit(sub { $mw->Button(-text => 'OK', -state => 'up') });
 tryit(sub { Zel::SplitString('{a b') });
 tryit(sub { $mw->Frame->Frame(-bar => 2) });
 $mw->Frame(-foo => 1);
@@ -30,7 +29,7 @@ my ($status, $out, $err) = run_program('sh', '-c', 'cd "$1" && shift && exec "$@
 is($out, join('', 'unknown option "-foo" at app.pl line 4.', "\n",
                   'unknown option "-foo" at app.pl line 5.', "\n",
                   'bad screen distance "wide" at app.pl line 6.', "\n",
-                  'command "button" is not implemented yet at app.pl line 7.', "\n",
+                  'bad state value "up": must be normal, active, or disabled at app.pl line 7.', "\n",
                   'unmatched open brace in list at app.pl line 8.', "\n",
                   'unknown option "-bar" at app.pl line 9.', "\n"),
    'each error names the line of the script');

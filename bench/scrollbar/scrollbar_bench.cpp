@@ -11,19 +11,12 @@
 
 #include "os2/zelos2.h"
 #include "bench/support/perl.h"
-#include "bench/support/rate.h"
+#include "bench/support/platform.h"
 #include "ext/Scrollbar/scrollbar.h"
 
 namespace {
 
 constexpr double kSeconds = 0.5; /* per measurement */
-
-void
-drain()
-{
-    while (Mox_DoOneEvent(DONT_WAIT) != 0) {
-    }
-}
 
 /* The scrollbar, mapped at its size in a mapped main window. */
 ZelScrollbar *
@@ -37,7 +30,7 @@ makeScrollbar(Mox_Interp *interp, Zel_Window *mainWindow, int width, int height)
     Zel_Window *winPtr = Zel_NameToWindow(interp, ".bar", mainWindow);
     Zel_MoveResizeWindow(winPtr, 0, 0, width, height);
     Zel_MapWindow(winPtr);
-    drain();
+    ZelBenchDrain();
     for (ZelEventHandler *h = winPtr->handlers; h != NULL; h = h->next) {
         if (h->proc == ZelKitHandleEvent) {
             return (ZelScrollbar *)h->clientData;
@@ -52,19 +45,8 @@ int
 main()
 {
     ZelBenchStartPerl();
-    if (ZelOS2DllInitTerm(NULLHANDLE, 0) != 1) {
-        fprintf(stderr, "the platform does not start\n");
-        return 1;
-    }
-    Mox_Interp *interp = Mox_CreateInterp();
-    Arg mainWords[] = {LangStringArg("MainWindow"), LangStringArg(".")};
-    if (ZelCreateFrame(NULL, interp, 2, mainWords, 1, "kitbench") != MOX_OK) {
-        fprintf(stderr, "no main window: %s\n", Mox_GetResult(interp));
-        return 1;
-    }
-    Zel_Window *mainWindow = Zel_MainWindow(interp);
-    Zel_GeometryRequest(mainWindow, 100, 420);
-    drain();
+    Mox_Interp *interp;
+    Zel_Window *mainWindow = ZelBenchMainWindow(&interp, "kitbench", 100, 420);
 
     const int width = 23, length = 400;
     ZelScrollbar *bar = makeScrollbar(interp, mainWindow, width, length);
@@ -75,20 +57,10 @@ main()
         LangSetDouble(&setWords[2], first);
         LangSetDouble(&setWords[3], first + 0.1);
         ZelKitWidgetCmd(bar, interp, 4, setWords);
-        drain();
+        ZelBenchDrain();
     });
 
-    Zel_Window *winPtr = bar->kit.window;
-    Display *display = winPtr->display;
-    XGCValues values = {};
-    values.graphics_exposures = False;
-    GC gc = Zel_GetGC(winPtr, GCGraphicsExposures, &values);
-    double floor = ZelBenchRate(kSeconds, [&] {
-        Pixmap pixmap = Zel_GetPixmap(display, winPtr->windowId, width, length, winPtr->depth);
-        XFillRectangle(display, pixmap, gc, 0, 0, width, length);
-        XCopyArea(display, pixmap, winPtr->windowId, gc, 0, 0, width, length, 0, 0);
-        Zel_FreePixmap(display, pixmap);
-    });
+    double floor = ZelBenchPixmapFloor(kSeconds, bar->kit.window, width, length);
 
     printf("scrollbar %d x %d: \"set\" and its display pass\n", width, length);
     printf("  %10.0f passes/s\n", passes);

@@ -304,6 +304,12 @@ void ZelKitWrongArgs(Mox_Interp *interp, const ZelKitSubcommandTable *tablePtr, 
 ZelKitCommandProc ZelKitCgetCmd;        /* "cget option" */
 ZelKitCommandProc ZelKitConfigureCmd;   /* "configure ?option? ?value option value ...?" */
 
+/* The rows of those two, as nearly every table has them (each chosen by
+ * two letters), and the row that ends a table. */
+#define ZEL_KIT_CGET_ROW {"cget", 2, 3, 3, " cget option\"", ZelKitCgetCmd, 0}
+#define ZEL_KIT_CONFIGURE_ROW {"configure", 2, 2, ZEL_KIT_ANY, NULL, ZelKitConfigureCmd, 0}
+#define ZEL_KIT_END_ROW {NULL, 0, 0, 0, NULL, NULL, 0}
+
 /*
  * Configuration.  ZelKitConfigure: untrace the variables; apply the
  * words (flags 0: database and defaults too; ZEL_CONFIG_ARGV_ONLY:
@@ -315,12 +321,18 @@ ZelKitCommandProc ZelKitConfigureCmd;   /* "configure ?option? ?value option val
  */
 int ZelKitConfigure(ZelKitWidget *widgetPtr, Mox_Interp *interp, int argc, Arg *argv,
                     int flags);
+/* A kind whose check has several steps runs each after the last. */
+int ZelKitCheckMore(ZelKitWidget *widgetPtr, Mox_Interp *interp, ZelKitCheckProc *checkProc,
+                    int status);
 int ZelKitCheckOrient(Mox_Interp *interp, const char *orient, int *verticalPtr);
 int ZelKitCheckState(Mox_Interp *interp, Zel_Uid *statePtr, int allowActive);
 void ZelKitReplaceGC(ZelKitWidget *widgetPtr, GC *gcPtr, unsigned long mask,
                      XGCValues *valuesPtr);
 /* A size or position held to the X11 range of 16-bit coordinates. */
 int ZelKitClampCoord(long long value);
+/* An option's text field (ZEL_CONFIG_STRING) given a new text, a
+ * variable's for instance; the old one is freed. */
+void ZelKitReplaceText(char **fieldPtr, const char *text);
 
 /*
  * Idle passes and drawing.  ZelKitScheduleRedraw asks for a display
@@ -338,6 +350,18 @@ void ZelKitCancel(ZelKitWidget *widgetPtr, ZelKitPass pass);
 void ZelKitOffscreen(ZelKitWidget *widgetPtr, ZelKitDrawProc *draw, unsigned what,
                      ZelKitBorderOrder order);
 void ZelKitDrawBorder(ZelKitWidget *widgetPtr, Drawable drawable);
+
+/*
+ * ZelKitAnchor --
+ *
+ *	Where contents of width x height sit by their anchor (ZEL_ANCHOR_...)
+ *	in a window of windowWidth x windowHeight: at an edge they keep the
+ *	margin from it, in the middle they are centred.  Lead is room kept
+ *	left of the contents (an indicator's): it moves them right by all of
+ *	it at the west edge and by half of it in the middle.
+ */
+void ZelKitAnchor(int anchor, int windowWidth, int windowHeight, int marginX, int marginY,
+                  int lead, int width, int height, int *xPtr, int *yPtr);
 
 /* Focus: 1 when the event counts (the focus bit is then set or
  * cleared), 0 when the kind ignores its detail. */

@@ -13,7 +13,7 @@ use File::Spec;
 use FindBin;
 
 our @EXPORT_OK = qw(run_program run_perl perl_includes capture_stderr have_valgrind
-                    under_valgrind lost_blocks slurp resident_kb);
+                    under_valgrind lost_blocks slurp resident_kb growth_kb perl_under_valgrind);
 
 my $top = File::Spec->rel2abs("$FindBin::Bin/..");
 
@@ -61,6 +61,18 @@ sub under_valgrind {
     return (@result, slurp($log));
 }
 
+# perl_under_valgrind($code) -> ($status, $stdout, $stderr, $report)
+# Runs a Perl program with the toolkit's build on its path under valgrind,
+# which reports definitely lost blocks without counting them as errors.
+sub perl_under_valgrind {
+    my ($code) = @_;
+    my ($fh, $script) = tempfile(SUFFIX => '.pl', UNLINK => 1);
+    print $fh $code;
+    close $fh;
+    return under_valgrind(['--leak-check=full', '--show-leak-kinds=definite',
+                           '--errors-for-leak-kinds=none'], $^X, perl_includes(), $script);
+}
+
 # The records of a valgrind report about blocks lost whose stacks match
 # $pattern, joined; '' when there are none.
 sub lost_blocks {
@@ -74,6 +86,18 @@ sub resident_kb {
     open my $fh, '<', '/proc/self/statm' or return;
     my (undef, $pages) = split ' ', <$fh>;
     return $pages * 4;
+}
+
+# growth_kb($code, $warm, $count) -> how many KB the resident memory grew
+# while $code->($count) ran, after $code->($warm) warmed up; undef where
+# it cannot be read.
+sub growth_kb {
+    my ($code, $warm, $count) = @_;
+    return undef unless defined resident_kb();
+    $code->($warm);
+    my $before = resident_kb();
+    $code->($count);
+    return resident_kb() - $before;
 }
 
 # capture_stderr($code) -> ($result, $error, $stderr)
