@@ -104,6 +104,9 @@ void CanvasApplyToItem(Mox_Interp *interp, Zel_CanvasItem *itemPtr, Zel_Uid tag)
 int CanvasFindItems(Mox_Interp *interp, ZelCanvas *canvasPtr, int argc, Arg *argv,
                     Arg newTag, const char *cmdName, const char *option);
 void CanvasRelinkItems(ZelCanvas *canvasPtr, Arg tagOrId, Zel_CanvasItem *prevItem);
+/* Takes the item a walk stands on out of the display list; the walk
+ * goes on with the item after it. */
+void CanvasUnlinkItem(ZelTagSearch *searchPtr, Zel_CanvasItem *itemPtr);
 /* Whether a text is an item id, and which. */
 int CanvasParseId(const char *text, int *idPtr);
 /* Frees an unlinked item with what it holds (its type's delete
@@ -124,6 +127,18 @@ void CanvasInitTypes(void);
  */
 void CanvasDamageItem(ZelCanvas *canvasPtr, Zel_CanvasItem *itemPtr);
 void CanvasDamageWindow(ZelCanvas *canvasPtr);
+
+/* Runs `change`, which answers a status, between damages of the item's
+ * old and new boxes. */
+template <typename Change>
+int
+CanvasChangeItem(ZelCanvas *canvasPtr, Zel_CanvasItem *itemPtr, Change change)
+{
+    CanvasDamageItem(canvasPtr, itemPtr);
+    int status = change();
+    CanvasDamageItem(canvasPtr, itemPtr);
+    return status;
+}
 void CanvasDisplay(ZelKitWidget *widgetPtr, unsigned what);
 /* The unmap pass of the always-redrawn items. */
 void CanvasUnmapItems(ZelCanvas *canvasPtr);

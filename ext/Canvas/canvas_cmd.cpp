@@ -42,11 +42,8 @@ template <typename Change>
 int
 changeItem(ZelCanvas *canvasPtr, Zel_CanvasItem *itemPtr, Change change)
 {
-    CanvasDamageItem(canvasPtr, itemPtr);
-    int status = change();
-    CanvasDamageItem(canvasPtr, itemPtr);
     canvasPtr->kit.flags |= ZEL_CANVAS_REPICK_NEEDED;
-    return status;
+    return CanvasChangeItem(canvasPtr, itemPtr, change);
 }
 
 int
@@ -191,17 +188,12 @@ coordsCmd(ZelKitWidget *widgetPtr, Mox_Interp *interp, int argc, Arg *argv)
     if (itemPtr == NULL) {
         return MOX_OK;
     }
-    if (argc > 3) {
-        CanvasDamageItem(canvasPtr, itemPtr);
-    }
-    int status = MOX_OK;
-    if (itemPtr->typePtr->coordProc != NULL) {
-        status = itemPtr->typePtr->coordProc(interp, canvasPtr, itemPtr, argc - 3, argv + 3);
-    }
-    if (argc > 3) {
-        CanvasDamageItem(canvasPtr, itemPtr);
-    }
-    return status;
+    Zel_CanvasCoordProc *coordProc = itemPtr->typePtr->coordProc;
+    auto coords = [&] {
+        return coordProc != NULL ? coordProc(interp, canvasPtr, itemPtr, argc - 3, argv + 3)
+                                 : MOX_OK;
+    };
+    return argc > 3 ? CanvasChangeItem(canvasPtr, itemPtr, coords) : coords();
 }
 
 /*
@@ -284,14 +276,7 @@ deleteCmd(ZelKitWidget *widgetPtr, Mox_Interp *interp, int argc, Arg *argv)
             if (canvasPtr->bindingTable != NULL) {
                 Zel_DeleteAllBindings(canvasPtr->bindingTable, itemPtr);
             }
-            if (search.prevItem == NULL) {
-                canvasPtr->firstItem = itemPtr->next;
-            } else {
-                search.prevItem->next = itemPtr->next;
-            }
-            if (canvasPtr->lastItem == itemPtr) {
-                canvasPtr->lastItem = search.prevItem;
-            }
+            CanvasUnlinkItem(&search, itemPtr);
             forgetItem(canvasPtr, itemPtr);
             CanvasFreeItem(canvasPtr, itemPtr);
         }

@@ -378,6 +378,21 @@ CanvasFindItems(Mox_Interp *interp, ZelCanvas *canvasPtr, int argc, Arg *argv, A
     return searchProcs[rowPtr - searchRows](interp, canvasPtr, argc, argv, tag);
 }
 
+void
+CanvasUnlinkItem(ZelTagSearch *searchPtr, Zel_CanvasItem *itemPtr)
+{
+    ZelCanvas *canvasPtr = searchPtr->canvasPtr;
+
+    if (searchPtr->prevItem == NULL) {
+        canvasPtr->firstItem = itemPtr->next;
+    } else {
+        searchPtr->prevItem->next = itemPtr->next;
+    }
+    if (canvasPtr->lastItem == itemPtr) {
+        canvasPtr->lastItem = searchPtr->prevItem;
+    }
+}
+
 /*
  * CanvasRelinkItems --
  *
@@ -396,14 +411,7 @@ CanvasRelinkItems(ZelCanvas *canvasPtr, Arg tagOrId, Zel_CanvasItem *prevItem)
         if (itemPtr == prevItem) {
             prevItem = search.prevItem;
         }
-        if (search.prevItem == NULL) {
-            canvasPtr->firstItem = itemPtr->next;
-        } else {
-            search.prevItem->next = itemPtr->next;
-        }
-        if (canvasPtr->lastItem == itemPtr) {
-            canvasPtr->lastItem = search.prevItem;
-        }
+        CanvasUnlinkItem(&search, itemPtr);
         if (firstMoved == NULL) {
             firstMoved = itemPtr;
         } else {

@@ -130,9 +130,10 @@ CanvasDcharsCmd(ZelKitWidget *widgetPtr, Mox_Interp *interp, int argc, Arg *argv
         if (argc == 5 && readIndex(interp, canvasPtr, itemPtr, argv[4], &last) != MOX_OK) {
             return MOX_ERROR;
         }
-        CanvasDamageItem(canvasPtr, itemPtr);
-        typePtr->dcharsProc(canvasPtr, itemPtr, first, last);
-        CanvasDamageItem(canvasPtr, itemPtr);
+        CanvasChangeItem(canvasPtr, itemPtr, [&] {
+            typePtr->dcharsProc(canvasPtr, itemPtr, first, last);
+            return MOX_OK;
+        });
     }
     return MOX_OK;
 }
@@ -241,9 +242,10 @@ CanvasInsertCmd(ZelKitWidget *widgetPtr, Mox_Interp *interp, int argc, Arg *argv
         if (readIndex(interp, canvasPtr, itemPtr, argv[3], &index) != MOX_OK) {
             return MOX_ERROR;
         }
-        CanvasDamageItem(canvasPtr, itemPtr);
-        typePtr->insertProc(canvasPtr, itemPtr, index, LangString(argv[4]));
-        CanvasDamageItem(canvasPtr, itemPtr);
+        CanvasChangeItem(canvasPtr, itemPtr, [&] {
+            typePtr->insertProc(canvasPtr, itemPtr, index, LangString(argv[4]));
+            return MOX_OK;
+        });
     }
     return MOX_OK;
 }
