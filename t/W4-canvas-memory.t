@@ -12,7 +12,7 @@ use lib "$FindBin::Bin/lib";
 use File::Temp ();
 use Zel;
 use Zel::Canvas;
-use ZelTestSupport qw(perl_includes have_valgrind under_valgrind lost_blocks);
+use ZelTestSupport qw(perl_includes have_valgrind under_valgrind lost_blocks resident_kb);
 
 # The life the loops give each canvas: items of both types with tags,
 # a binding, a scroll command, a redraw, changes, and the end.
@@ -41,12 +41,6 @@ sub cycle {
 PERL
 eval $cycle;
 die $@ if $@;
-
-sub resident_kb {
-    open my $fh, '<', '/proc/self/statm' or return;
-    my (undef, $pages) = split ' ', <$fh>;
-    return $pages * 4;
-}
 
 subtest 'ten thousand canvases' => sub {
     plan skip_all => 'no /proc/self/statm' unless defined resident_kb();
