@@ -127,7 +127,7 @@ multiple of it.
 
 Called after each change of the view (or of the scroll region, or of the
 window's size) with the two fractions of C<xview> or C<yview>, as
-scrollbars want them: C<< -xscrollcommand => [set => $scrollbar] >>.  A
+scrollbars want them: C<< -xscrollcommand => sub { $scrollbar->set(@_) } >>.  A
 callback that dies is reported through C<Zel::Error>.
 
 =item -closeenough => number
