@@ -145,7 +145,7 @@ subtest 'the bad-option message and the usage texts' => sub {
            $method);
     }
     is(error_of(sub { $c->find('above') }), "wrong # args: should be \"$path find above tagOrId",
-       'a search specification\'s usage has no closing quote');
+       'a search command\'s usage has no closing quote');
     is(error_of(sub { $c->addtag('t', 'all', 1) }), "wrong # args: should be \"$path addtag tag all",
        'nor has addtag\'s');
     is(error_of(sub { $c->select('adjust', 1) }),

@@ -105,7 +105,7 @@ subtest 'tagOrId walks' => sub {
     $c->destroy;
 };
 
-subtest 'search specifications' => sub {
+subtest 'search commands' => sub {
     my $c = row();
     is_deeply([$c->find('above', 'a')], [5], 'above the last item of a');
     is_deeply([$c->find('below', 'b')], [1], 'below the first item of b');

@@ -4,7 +4,7 @@
  *	The display list and the items a tagOrId selects: an id (a text that
  *	begins with a digit and is wholly a number in C notation), "all", or
  *	a tag.  Walks over the selected items, with a one-item cache for ids;
- *	adding tags; the search specifications of "find" and "addtag"; and
+ *	adding tags; the searches of "find" and "addtag"; and
  *	moving items within the list for "raise" and "lower".
  */
 #include "canvas.h"
@@ -242,7 +242,7 @@ findWithtag(Mox_Interp *interp, ZelCanvas *canvasPtr, int argc, Arg *argv, Zel_U
     return MOX_OK;
 }
 
-/* The search specifications, matched as prefixes in this order; the
+/* The search commands, matched as prefixes in this order; the
  * usage texts follow the command's own words and have no closing quote. */
 const ZelKitSubcommand searchRows[] = {
     {"above", 2, 2, 2, " above tagOrId", NULL},
@@ -357,7 +357,7 @@ CanvasApplyToItem(Mox_Interp *interp, Zel_CanvasItem *itemPtr, Zel_Uid tag)
 /*
  * CanvasFindItems --
  *
- *	argv[0] names the specification, the rest are its words.  Every word
+ *	argv[0] names the search, the rest are its words.  Every word
  *	is read before any item is touched.
  */
 int
