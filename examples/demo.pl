@@ -2,7 +2,8 @@
 # The toolkit's demo: a main window and a toplevel holding coloured
 # frames laid out by the packer, three side by side in a row and three
 # stretched across below it, one under the other.  The toplevel takes the
-# size its frames need.  It is drawn on the headless screen of the
+# size its frames need; the main window shows a canvas with a filled
+# rectangle and an oval.  It is drawn on the headless screen of the
 # platform stand-in and saved as a PNG picture, whose path it prints: the
 # path given (relative to the working directory), or zel-demo.png there.
 # The main window holds a label, two buttons, a selected checkbutton and
@@ -11,6 +12,7 @@ use strict;
 use warnings;
 use File::Spec;
 use Zel;
+use Zel::Canvas;
 use Zel::Screen;
 
 my $picture = File::Spec->rel2abs(shift // 'zel-demo.png');
@@ -54,6 +56,14 @@ my $column = $top->Frame(-background => 'white');
 $column->pack(-side => 'top', -fill => 'both', -expand => 1);
 box($column, $_, 40, 40)->pack(-side => 'top', -fill => 'x', -padx => 10, -pady => 5)
     for qw(yellow magenta cyan);
+
+# A canvas in the main window: an orange rectangle with the default black
+# outline, and a purple oval without one.
+my $canvas = $mw->Canvas(-width => 200, -height => 80, -background => 'white',
+                         -highlightthickness => 0);
+$canvas->pack(-padx => 10, -pady => 10);
+$canvas->create('rectangle', 10, 10, 90, 60, -fill => 'orange');
+$canvas->create('oval', 110, 10, 190, 70, -fill => 'purple', -outline => undef);
 
 $mw->update;
 

@@ -1,7 +1,8 @@
 # The demo packs six coloured frames in a toplevel and saves the screen as
 # a PNG picture: the picture must exist and show each frame's colour
 # inside its border, at the places the packer gives them, in a toplevel
-# as large as they need.
+# as large as they need, and the main window's canvas with its rectangle
+# and oval.
 use strict;
 use warnings;
 use Test::More;
@@ -128,5 +129,21 @@ is_deeply([map { $rows->[$oy + $_->[1]][$ox + $_->[0]] } [0, 0], [299, 0], [0, 2
           [(0xffffff) x 4], 'the toplevel is white to its corners');
 isnt($rows->[$oy][$ox + 300], 0xffffff, 'and no wider');
 isnt($rows->[$oy + 250][$ox], 0xffffff, 'nor higher');
+
+# The canvas: an orange rectangle 10..90 x 10..60 inside a black outline
+# on the 10..90 lines, and a purple oval in the box 110..190 x 10..70,
+# both from where the canvas's window begins.
+my ($left, $rtop, $w, $h, $count) = box_of($rows, 0xffa500);
+is_deeply([$w, $h, $count], [79, 49, 79 * 49], 'the rectangle\'s fill inside its outline');
+is_deeply([$rows->[$rtop + 20][$left - 1], $rows->[$rtop + 20][$left + 79],
+           $rows->[$rtop - 1][$left + 40], $rows->[$rtop + 49][$left + 40]], [(0x000000) x 4],
+          'the outline on all four sides');
+my ($oleft, $otop, $ow, $oh, $ocount) = box_of($rows, 0xa020f0);
+is_deeply([$oleft - $left, $otop - $rtop, $ow, $oh], [99, -1, 81, 61],
+          'the oval beside it, in its box (the port\'s arcs, like its rectangle outlines, '
+          . 'cover one pixel more)');
+cmp_ok($ocount, '>', 0.75 * $ow * $oh, 'filling an ellipse');
+cmp_ok($ocount, '<', 0.82 * $ow * $oh, 'not the box');
+is($rows->[$otop][$oleft], 0xffffff, 'the box\'s corner shows the canvas\'s background');
 
 done_testing;
