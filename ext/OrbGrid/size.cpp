@@ -309,15 +309,16 @@ OrbGridSizeSpecConfigure(Mox_Interp *interp, OrbGridWidget *gridPtr, int argc, A
 }
 
 /* "3char", "2.5 char", "0char": a number that is not negative, the word
- * char, blanks around it allowed. */
+ * char, blanks around them allowed. */
 int
 OrbGridParseChars(Mox_Interp *interp, const char *text, double *charsPtr)
 {
-    size_t length = numberLength(text);
+    const char *number = skipBlanks(text);
+    size_t length = numberLength(number);
 
     if (length > 0) {
-        double chars = strtod(text, NULL);
-        const char *rest = skipBlanks(text + length);
+        double chars = strtod(number, NULL);
+        const char *rest = skipBlanks(number + length);
         if (strncmp(rest, "char", 4) == 0 && *skipBlanks(rest + 4) == '\0' && !(chars < 0)) {
             *charsPtr = chars;
             return MOX_OK;
