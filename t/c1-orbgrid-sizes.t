@@ -1,5 +1,5 @@
 # Row and column sizes of the spreadsheet grid: the size subcommand and
-# the specifications it prints and parses, character counts, the
+# the size specs it prints and parses, character counts, the
 # defaults, and the size the grid asks for from its lines, its -width
 # and -height, its frame and its font.
 use strict;
@@ -20,7 +20,7 @@ sub error_of {
     return $message;
 }
 
-subtest 'specifications read and written' => sub {
+subtest 'size specs read and written' => sub {
     my $g = $mw->OrbGrid(-leftmargin => 0);
     is($g->size('column', 2), '-size default -pad0 2 -pad1 2', 'a new line takes the default');
     is($g->index('max', 0), '2 0', 'and asking made it');
@@ -46,7 +46,7 @@ subtest 'specifications read and written' => sub {
     $g->destroy;
 };
 
-subtest 'refused specifications change nothing' => sub {
+subtest 'refused size specs change nothing' => sub {
     my $g = $mw->OrbGrid;
     $g->size('row', 1, -size => 30);
     my @cases = (

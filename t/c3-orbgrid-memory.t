@@ -11,7 +11,7 @@ use lib "$FindBin::Bin/lib";
 use File::Temp ();
 use Zel;
 use Zel::OrbGrid;
-use ZelTestSupport qw(perl_includes have_valgrind under_valgrind lost_blocks);
+use ZelTestSupport qw(perl_includes have_valgrind under_valgrind lost_blocks resident_kb);
 
 # The life the loops give each grid: cells of the three kinds of items
 # set, some replaced, some unset, lines deleted, moved and sorted, idle
@@ -40,12 +40,6 @@ sub cycle {
 PERL
 eval $cycle;
 die $@ if $@;
-
-sub resident_kb {
-    open my $fh, '<', '/proc/self/statm' or return;
-    my (undef, $pages) = split ' ', <$fh>;
-    return $pages * 4;
-}
 
 subtest 'ten thousand grids' => sub {
     plan skip_all => 'no /proc/self/statm' unless defined resident_kb();

@@ -23,7 +23,7 @@ struct OrbGridWidget;
 /* OrbGridSizeSpec.mode */
 enum {
     ORBGRID_SIZE_AUTO = 0,      /* the largest item on the line */
-    ORBGRID_SIZE_DEFAULT = 1,   /* the widget's default specification */
+    ORBGRID_SIZE_DEFAULT = 1,   /* the widget's default for the dimension */
     ORBGRID_SIZE_PIXELS = 2,    /* fixedPixels */
     ORBGRID_SIZE_CHARS = 3      /* chars times the font's character size */
 };

@@ -3,8 +3,7 @@
  *
  *	What the data set answers about lines for the widget: index words
  *	("max", "end" or a number), the pixel size of a row or column from
- *	its size specification, and the configuration of that
- *	specification.
+ *	its size spec, and the configuration of that size spec.
  */
 #include "orbgrid.h"
 
@@ -116,7 +115,7 @@ OrbGridLineSize(OrbGridWidget *gridPtr, OrbGridData *data, int dim, int index,
 }
 
 /* Asking for the size of an unused index makes its line: the words
- * may be none, and then the specification is printed. */
+ * may be none, and then the size spec is printed. */
 int
 OrbGridConfigLine(Mox_Interp *interp, OrbGridWidget *gridPtr, OrbGridData *data, int dim,
                   int index, int argc, Arg *argv, int *changedPtr)

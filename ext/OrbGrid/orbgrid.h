@@ -138,7 +138,7 @@ int OrbGridConfigCell(OrbGridWidget *gridPtr, OrbGridCell *cellPtr, int argc, Ar
 
 /*
  * Sizes (size.cpp): the size asked for, the default pixel sizes, the
- * size specifications and their parser.
+ * size specs and their parser.
  */
 void OrbGridResize(OrbGridWidget *gridPtr);
 void OrbGridMeasureFont(OrbGridWidget *gridPtr);

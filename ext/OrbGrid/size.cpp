@@ -2,7 +2,7 @@
  * size.cpp --
  *
  *	How large the grid asks to be, the default sizes of its rows and
- *	columns in pixels of its font, and size specifications: the size
+ *	columns in pixels of its font, and size specs: the size
  *	subcommand, their parser and printer, and character counts.
  */
 #include "orbgrid.h"
@@ -57,7 +57,7 @@ sumLines(OrbGridWidget *gridPtr, int dim, long long count)
     return sum;
 }
 
-/* A default specification's pixels from its mode; mode 0 keeps them. */
+/* A default spec's pixels from its mode; mode 0 keeps them. */
 void
 resolveDefault(OrbGridWidget *gridPtr, int dim)
 {
@@ -263,9 +263,9 @@ OrbGridSizeCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 /*
  * OrbGridSizeSpecConfigure --
  *
- *	No words: the specification as one text.  Otherwise option-value
- *	pairs, applied to a copy that replaces the specification only when
- *	all of them are good.
+ *	No words: the size spec as one text.  Otherwise option-value
+ *	pairs, applied to a copy that takes its place only when all of
+ *	them are good.
  */
 int
 OrbGridSizeSpecConfigure(Mox_Interp *interp, OrbGridWidget *gridPtr, int argc, Arg *argv,

@@ -316,8 +316,8 @@ const ZelKitClass orbGridClass = {
     .event = handleEvent,
     .focus = focusChanged,
     .release = releaseRecord,
-    .widgetCommand = OrbGridWidgetCmd,
     .init = initRecord,
+    .widgetCommand = OrbGridWidgetCmd,
 };
 
 int

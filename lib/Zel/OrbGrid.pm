@@ -290,7 +290,7 @@ Come with the view; see L</DESCRIPTION>.
 
 =head1 SIZES
 
-Each row and column has a size specification: C<-size> and its pads
+Each row and column has a size spec: C<-size> and its pads
 C<-pad0> (left of a column, above a row) and C<-pad1> (right, below), 2
 pixels each unless set.  C<-size> is
 
@@ -318,13 +318,13 @@ screen distance "...">.
 
 =back
 
-Without options C<size> answers the specification as one text, for
+Without options C<size> answers the size spec as one text, for
 example C<-size default -pad0 2 -pad1 2> or C<-size 3.000000char -pad0 0
 -pad1 2>.  An odd number of words fails with C<value missing for option
 "...">, another option with C<Unknown option "..."; must be -pad0, -pad1
 or -size>, an index that is neither an integer nor C<default> with
 C<unknown option "..."; must be an integer or "default">; a refused
-specification is left as it was.  The defaults are 10 characters for
+size spec is left as it was.  The defaults are 10 characters for
 columns and 1.2 characters for rows; setting a default to C<default>
 makes it 10 and 1.1 characters.
 

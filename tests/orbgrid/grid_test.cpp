@@ -1,6 +1,6 @@
 // The grid widget on the platform stand-in, where Perl does not see:
 // its first values, the resize each change asks for, the idle pass that
-// resizes before it redraws, line sizes from their specifications, the
+// resizes before it redraws, line sizes from their size specs, the
 // requested size, ranges of lines deleted and moved, window items freed
 // with their lines, and the focus and expose events.
 #include "kit/kit_fixture.h"
@@ -139,7 +139,7 @@ TEST_F(OrbGridTest, TheIdlePassResizesAndTheRedrawWaitsForTheNextOne)
     EXPECT_EQ(Pending(grid), 0u);
 }
 
-TEST_F(OrbGridTest, LineSizesFollowTheirSpecification)
+TEST_F(OrbGridTest, LineSizesFollowTheirSizeSpecs)
 {
     OrbGridWidget *grid = Grid();
     ASSERT_NE(grid, nullptr);
