@@ -22,12 +22,6 @@ Zel_ConfigSpec cellSpecs[] = {
  * cell through the create path allocates nothing. */
 OrbGridCell *spareCell;
 
-OrbGridWidget *
-gridOf(ClientData clientData)
-{
-    return (OrbGridWidget *)clientData;
-}
-
 /* The cell at the two index words, or a message: the words are bad, or
  * no cell is there (named by the words as written). */
 int
@@ -147,7 +141,7 @@ OrbGridConfigCell(OrbGridWidget *gridPtr, OrbGridCell *cellPtr, int argc, Arg *a
 int
 OrbGridSetCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 {
-    OrbGridWidget *gridPtr = gridOf(clientData);
+    OrbGridWidget *gridPtr = OrbGridOf(clientData);
     int x, y;
 
     if (OrbGridParseIndex(interp, gridPtr, argv[0], argv[1], &x, &y) != MOX_OK) {
@@ -188,7 +182,7 @@ OrbGridSetCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 int
 OrbGridUnsetCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 {
-    OrbGridWidget *gridPtr = gridOf(clientData);
+    OrbGridWidget *gridPtr = OrbGridOf(clientData);
     int x, y;
 
     if (OrbGridParseIndex(interp, gridPtr, argv[0], argv[1], &x, &y) != MOX_OK) {
@@ -206,7 +200,7 @@ OrbGridUnsetCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 int
 OrbGridEntrycgetCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 {
-    OrbGridWidget *gridPtr = gridOf(clientData);
+    OrbGridWidget *gridPtr = OrbGridOf(clientData);
     OrbGridCell *cellPtr;
 
     if (findCell(interp, gridPtr, argv, &cellPtr) != MOX_OK) {
@@ -219,7 +213,7 @@ OrbGridEntrycgetCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *ar
 int
 OrbGridEntryconfigureCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 {
-    OrbGridWidget *gridPtr = gridOf(clientData);
+    OrbGridWidget *gridPtr = OrbGridOf(clientData);
     OrbGridCell *cellPtr;
 
     if (findCell(interp, gridPtr, argv, &cellPtr) != MOX_OK) {

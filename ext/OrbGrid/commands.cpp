@@ -15,12 +15,6 @@
 
 namespace {
 
-OrbGridWidget *
-gridOf(ClientData clientData)
-{
-    return (OrbGridWidget *)clientData;
-}
-
 void
 pairResult(Mox_Interp *interp, int x, int y)
 {
@@ -32,20 +26,20 @@ pairResult(Mox_Interp *interp, int x, int y)
 int
 cgetCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 {
-    return ZelKitCgetCmd(&gridOf(clientData)->kit, interp, argc + 2, argv - 2);
+    return ZelKitCgetCmd(&OrbGridOf(clientData)->kit, interp, argc + 2, argv - 2);
 }
 
 int
 configureCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 {
-    return ZelKitConfigureCmd(&gridOf(clientData)->kit, interp, argc + 2, argv - 2);
+    return ZelKitConfigureCmd(&OrbGridOf(clientData)->kit, interp, argc + 2, argv - 2);
 }
 
 /* delete row|column from ?to? */
 int
 deleteCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 {
-    OrbGridWidget *gridPtr = gridOf(clientData);
+    OrbGridWidget *gridPtr = OrbGridOf(clientData);
     int dim, from, to;
 
     if (OrbGridParseDimension(interp, argv[0], "row", "column", &dim) != MOX_OK
@@ -61,7 +55,7 @@ deleteCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 int
 moveCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 {
-    OrbGridWidget *gridPtr = gridOf(clientData);
+    OrbGridWidget *gridPtr = OrbGridOf(clientData);
     int dim, from, to, by;
 
     if (OrbGridParseDimension(interp, argv[0], "row", "column", &dim) != MOX_OK
@@ -84,7 +78,7 @@ indexCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 {
     int x, y;
 
-    if (OrbGridParseIndex(interp, gridOf(clientData), argv[0], argv[1], &x, &y) != MOX_OK) {
+    if (OrbGridParseIndex(interp, OrbGridOf(clientData), argv[0], argv[1], &x, &y) != MOX_OK) {
         return MOX_ERROR;
     }
     pairResult(interp, x, y);
@@ -95,7 +89,7 @@ indexCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 int
 infoCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 {
-    OrbGridWidget *gridPtr = gridOf(clientData);
+    OrbGridWidget *gridPtr = OrbGridOf(clientData);
     const char *option = LangString(argv[0]);
     bool bbox = OrbGridIsPrefix(option, "bbox");
     int x, y;
@@ -135,7 +129,7 @@ siteArgsError(Mox_Interp *interp, Arg *argv, const char *usage)
 int
 siteCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 {
-    OrbGridWidget *gridPtr = gridOf(clientData);
+    OrbGridWidget *gridPtr = OrbGridOf(clientData);
     const char *command = LangString(argv[-1]);
     const char *option = LangString(argv[0]);
     int *site = OrbGridIsPrefix(command, "anchor")     ? gridPtr->anchor

@@ -110,6 +110,13 @@ struct OrbGridWidget {
 
 #define ORBGRID_NO_AREA 10000, 10000, 0, 0
 
+/* The grid behind a subcommand's client data or a kit record. */
+inline OrbGridWidget *
+OrbGridOf(void *record)
+{
+    return (OrbGridWidget *)record;
+}
+
 /* The creation command "orbGrid" and the kind (widget.cpp). */
 int OrbGridCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv);
 extern const ZelKitClass orbGridClass;

@@ -169,7 +169,7 @@ skipBlanks(const char *text)
 int
 sizeLineCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 {
-    OrbGridWidget *gridPtr = (OrbGridWidget *)clientData;
+    OrbGridWidget *gridPtr = OrbGridOf(clientData);
     int dim = LangString(argv[-1])[0] == 'c' ? 0 : 1;
     int index, changed = 0, status;
 

@@ -262,7 +262,7 @@ sortRange(OrbGridWidget *gridPtr, int dim, int start, int end, int key)
 int
 OrbGridSortCmd(ClientData clientData, Mox_Interp *interp, int argc, Arg *argv)
 {
-    OrbGridWidget *gridPtr = (OrbGridWidget *)clientData;
+    OrbGridWidget *gridPtr = OrbGridOf(clientData);
     int dim, start, end, extent[2];
 
     if (sortState.interp != NULL) {

@@ -90,12 +90,6 @@ Zel_ConfigSpec gridSpecs[] = {
     {ZEL_CONFIG_END, NULL, NULL, NULL, NULL, 0, 0, NULL},
 };
 
-OrbGridWidget *
-gridOf(ZelKitWidget *widgetPtr)
-{
-    return (OrbGridWidget *)widgetPtr;
-}
-
 /* An item's size may have changed outside a configure (its style, its
  * image, its window): its dispData is the grid's own. */
 void
@@ -111,7 +105,7 @@ itemSizeChanged(OrbDItem *itemPtr)
 void
 initRecord(ZelKitWidget *widgetPtr)
 {
-    OrbGridWidget *gridPtr = gridOf(widgetPtr);
+    OrbGridWidget *gridPtr = OrbGridOf(widgetPtr);
 
     gridPtr->dispData = {widgetPtr->display, widgetPtr->interp, widgetPtr->window,
                          itemSizeChanged};
@@ -137,7 +131,7 @@ initRecord(ZelKitWidget *widgetPtr)
 int
 checkOptions(ZelKitWidget *widgetPtr, Mox_Interp *interp)
 {
-    OrbGridWidget *gridPtr = gridOf(widgetPtr);
+    OrbGridWidget *gridPtr = OrbGridOf(widgetPtr);
 
     if (gridPtr->state == orbNormalUid || gridPtr->state == orbDisabledUid) {
         return MOX_OK;
@@ -204,7 +198,7 @@ setStyleTemplate(OrbGridWidget *gridPtr)
 void
 deriveValues(ZelKitWidget *widgetPtr)
 {
-    OrbGridWidget *gridPtr = gridOf(widgetPtr);
+    OrbGridWidget *gridPtr = OrbGridOf(widgetPtr);
 
     if (gridPtr->font != gridPtr->measuredFont) {
         widgetPtr->flags |= ORBGRID_REBUILD_VIEW;
@@ -233,7 +227,7 @@ exposed(OrbGridWidget *gridPtr, const XExposeEvent *eventPtr)
 int
 handleEvent(ZelKitWidget *widgetPtr, XEvent *eventPtr)
 {
-    OrbGridWidget *gridPtr = gridOf(widgetPtr);
+    OrbGridWidget *gridPtr = OrbGridOf(widgetPtr);
 
     switch (eventPtr->type) {
     case Expose:
@@ -257,7 +251,7 @@ void
 focusChanged(ZelKitWidget *widgetPtr)
 {
     widgetPtr->flags |= ORBGRID_REDRAW_HIGHLIGHT;
-    OrbGridSchedule(gridOf(widgetPtr), ORBGRID_REDRAW);
+    OrbGridSchedule(OrbGridOf(widgetPtr), ORBGRID_REDRAW);
 }
 
 /* At most one of the two per pass: a resize asks for its redraw, which
@@ -266,9 +260,9 @@ void
 idlePass(ZelKitWidget *widgetPtr, unsigned what)
 {
     if (what & ORBGRID_RESIZE) {
-        OrbGridResize(gridOf(widgetPtr));
+        OrbGridResize(OrbGridOf(widgetPtr));
     } else if (what & ORBGRID_REDRAW) {
-        OrbGridRedraw(gridOf(widgetPtr));
+        OrbGridRedraw(OrbGridOf(widgetPtr));
     }
 }
 
@@ -284,7 +278,7 @@ freeGC(OrbGridWidget *gridPtr, GC gc)
 void
 releaseRecord(ZelKitWidget *widgetPtr)
 {
-    OrbGridWidget *gridPtr = gridOf(widgetPtr);
+    OrbGridWidget *gridPtr = OrbGridOf(widgetPtr);
 
     OrbGridFreeCells(gridPtr);
     OrbGridDataFree(gridPtr->data);
