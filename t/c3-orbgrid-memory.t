@@ -8,10 +8,9 @@ use warnings;
 use Test::More;
 use FindBin;
 use lib "$FindBin::Bin/lib";
-use File::Temp ();
 use Zel;
 use Zel::OrbGrid;
-use ZelTestSupport qw(perl_includes have_valgrind under_valgrind lost_blocks resident_kb);
+use ZelTestSupport qw(have_valgrind under_valgrind perl_under_valgrind lost_blocks growth_kb);
 
 # The life the loops give each grid: cells of the three kinds of items
 # set, some replaced, some unset, lines deleted, moved and sorted, idle
@@ -42,20 +41,17 @@ eval $cycle;
 die $@ if $@;
 
 subtest 'ten thousand grids' => sub {
-    plan skip_all => 'no /proc/self/statm' unless defined resident_kb();
     my $mw = Zel::MainWindow->new(-width => 100, -height => 100);
-    cycle($mw, 2000);
-    my $before = resident_kb();
-    cycle($mw, 10_000);
-    my $grown = resident_kb() - $before;
+    my $grown = growth_kb(sub { cycle($mw, @_) }, 2000, 10_000);
+    plan skip_all => 'no /proc/self/statm' unless defined $grown;
     cmp_ok($grown, '<', 512, "memory stays flat (grew by $grown KB)");
     $mw->destroy;
 };
 
 subtest 'under valgrind' => sub {
     plan skip_all => 'valgrind is not installed' unless have_valgrind();
-    my $script = File::Temp->new(SUFFIX => '.pl');
-    print $script "use strict; use warnings; use Zel; use Zel::OrbGrid;\n", $cycle, <<'PERL';
+    my ($status, $out, undef, $report) =
+        perl_under_valgrind("use strict; use warnings; use Zel; use Zel::OrbGrid;\n" . $cycle . <<'PERL');
 my $mw = Zel::MainWindow->new(-width => 100, -height => 100);
 cycle($mw, 200);
 
@@ -69,11 +65,6 @@ $mw->destroy;
 1 while Zel::DoOneEvent(Zel::DONT_WAIT());
 print "done\n";
 PERL
-    close $script;
-    my ($status, $out, undef, $report) =
-        under_valgrind(['--leak-check=full', '--show-leak-kinds=definite',
-                         '--errors-for-leak-kinds=none'],
-                       $^X, perl_includes(), $script->filename);
     is($status, 0, 'the program ends well, without memory errors');
     is($out, "done\n", 'and runs to its end');
     is(lost_blocks($report, qr/OrbGrid|ZelKit|Orb_DItem/), '', 'nothing of the grid is lost');

@@ -19,6 +19,7 @@
 
 #include "os2/zelos2.h"
 #include "bench/support/perl.h"
+#include "bench/support/platform.h"
 #include "ext/OrbGrid/orbgrid.h"
 #include "zel/internal/zelmain.h"
 
@@ -42,13 +43,6 @@ layout(int cells)
     }
     places.resize(cells);
     return places;
-}
-
-void
-drain()
-{
-    while (Mox_DoOneEvent(DONT_WAIT) != 0) {
-    }
 }
 
 OrbGridWidget *
@@ -120,7 +114,7 @@ measure(Mox_Interp *interp, Zel_Window *mainWindow, int cells)
     Command unset = command(grid, {".g", "unset", NULL, NULL});
 
     double setNs = perCell(places, [&](const Place &p) { set.Run(p); });
-    drain();
+    ZelBenchDrain();
     double getNs = perCell(places, [&](const Place &p) { get.Run(p); });
     double longNs = perCell(longRow, [&](const Place &p) { OrbGridFindCell(grid, p.x, p.y); });
     double shortNs = perCell(shortRows, [&](const Place &p) { OrbGridFindCell(grid, p.x, p.y); });
@@ -149,7 +143,7 @@ measure(Mox_Interp *interp, Zel_Window *mainWindow, int cells)
         }
     }
     Zel_DestroyWindow(grid->kit.window);
-    drain();
+    ZelBenchDrain();
 }
 
 } // namespace
@@ -158,19 +152,10 @@ int
 main()
 {
     ZelBenchStartPerl();
-    if (ZelOS2DllInitTerm(NULLHANDLE, 0) != 1) {
-        fprintf(stderr, "the platform does not start\n");
-        return 1;
-    }
+    Mox_Interp *interp;
+    Zel_Window *mainWindow = ZelBenchMainWindow(&interp, "gridbench", 300, 200);
     ZelVtabGet();
     OrbBoot();
-    Mox_Interp *interp = Mox_CreateInterp();
-    Arg mainWords[] = {LangStringArg("MainWindow"), LangStringArg(".")};
-    if (ZelCreateFrame(NULL, interp, 2, mainWords, 1, "gridbench") != MOX_OK) {
-        fprintf(stderr, "no main window: %s\n", Mox_GetResult(interp));
-        return 1;
-    }
-    Zel_Window *mainWindow = Zel_MainWindow(interp);
     printf("orbGrid: the widget command per cell, next to a hash map of the same cells\n");
     for (int cells : {1000, 100000, 1000000}) {
         measure(interp, mainWindow, cells);
