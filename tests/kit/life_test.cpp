@@ -23,6 +23,31 @@ TEST_F(KitTest, CreationWithoutAPathGivesTheUsage)
     EXPECT_EQ(Result(), "wrong # args:  should be \"orbThing pathName ?options?\"");
 }
 
+/* A kind with a widget command of its own sees the whole vector. */
+int
+wholeWords(ZelKitWidget *widgetPtr, Mox_Interp *interp, int argc, Arg *argv)
+{
+    Mox_IntResults(interp, 1, 0, argc);
+    Mox_AppendResult(interp, " ", LangString(argv[0]), " ", LangString(argv[argc - 1]), NULL);
+    return MOX_OK;
+}
+
+TEST_F(KitTest, AKindMayReadItsOwnWords)
+{
+    static ZelKitClass own = probeClass;
+    own.widgetCommand = wholeWords;
+    own.commands = nullptr;
+    Probe *probe = NewProbe("p", {"-width", "20"}, &own);
+    ASSERT_NE(probe, nullptr) << Result();
+    ASSERT_EQ(Command(probe, {"anything", "at", "all"}), MOX_OK);
+    EXPECT_EQ(Result(), "4 .p all") << "the whole vector, the widget's word first";
+    EXPECT_EQ(Command(probe, {"cget", "-width"}), MOX_OK);
+    EXPECT_EQ(Result(), "3 .p -width") << "no table in between";
+    Zel_DestroyWindow(probe->kit.window);
+    Drain();
+    EXPECT_EQ(probeLog.released, 1);
+}
+
 TEST_F(KitTest, CreationGivesTheWidgetWithItsClassAndOptions)
 {
     Probe *probe = NewProbe("p", {"-width", "20"});
