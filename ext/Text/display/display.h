@@ -129,7 +129,6 @@ void FreeStyle(ZelText *textPtr, TextStyle *stylePtr);
 
 /* Laying out one display line (layout.cpp, tabs.cpp, chars.cpp). */
 DLine *LayoutDLine(ZelText *textPtr, const ZelTextIndex *indexPtr);
-ZelTextSegment *SegmentAt(const ZelTextIndex *indexPtr, int *offsetPtr);
 int SizeOfTab(ZelText *textPtr, ZelTextTabArray *tabArrayPtr, int index, int x, int maxX);
 void AdjustForTab(ZelText *textPtr, ZelTextTabArray *tabArrayPtr, int index,
                   ZelTextDispChunk *chunkPtr);

@@ -15,6 +15,27 @@
 namespace {
 
 /*
+ * SegmentAt --
+ *
+ *	The segment a line's layout starts with at the index: whole
+ *	segments before the index are passed over, zero-size ones at it
+ *	(the insertion cursor's mark) are kept.
+ */
+ZelTextSegment *
+SegmentAt(const ZelTextIndex *indexPtr, int *offsetPtr)
+{
+    int offset = indexPtr->charIndex;
+    ZelTextSegment *segPtr = indexPtr->linePtr->segPtr;
+
+    while (offset > 0 && offset >= segPtr->size) {
+        offset -= segPtr->size;
+        segPtr = segPtr->nextPtr;
+    }
+    *offsetPtr = offset;
+    return segPtr;
+}
+
+/*
  * Layout --
  *
  *	What LayoutDLine keeps while it walks the segments.  The settings
@@ -29,6 +50,8 @@ struct Layout {
     ZelTextDispChunk *breakChunkPtr;    /* where the line may break, NULL: nowhere yet */
     int breakIndex;                     /* ... after this many of its positions */
     ZelTextIndex breakStart;            /* its first position */
+    ZelTextSegment *breakSegPtr;        /* ... in this segment, from breakOffset */
+    int breakOffset;
     int noCharsYet;
     int x, maxX;                        /* maxX INT_MAX: no wrapping */
     int justify, rMargin;
@@ -148,6 +171,8 @@ PlaceChunk(Layout *layoutPtr, ZelTextIndex *indexPtr, ZelTextSegment *segPtr,
         layoutPtr->breakChunkPtr = chunkPtr;
         layoutPtr->breakIndex = chunkPtr->breakIndex;
         layoutPtr->breakStart = *indexPtr;
+        layoutPtr->breakSegPtr = segPtr;
+        layoutPtr->breakOffset = offset;
     }
     *takenPtr = chunkPtr->numChars;
     if (chunkPtr->numChars != maxChars) {
@@ -194,11 +219,10 @@ BreakLine(Layout *layoutPtr)
         if (breakPtr->undisplayProc != NULL) {
             breakPtr->undisplayProc(textPtr, breakPtr);
         }
-        int offset;
-        ZelTextSegment *segPtr = SegmentAt(&layoutPtr->breakStart, &offset);
-        segPtr->typePtr->layoutProc(textPtr, &layoutPtr->breakStart, segPtr, offset,
-                                    layoutPtr->maxX, layoutPtr->breakIndex, 0,
-                                    layoutPtr->wrapMode, breakPtr);
+        ZelTextSegment *segPtr = layoutPtr->breakSegPtr;
+        segPtr->typePtr->layoutProc(textPtr, &layoutPtr->breakStart, segPtr,
+                                    layoutPtr->breakOffset, layoutPtr->maxX,
+                                    layoutPtr->breakIndex, 0, layoutPtr->wrapMode, breakPtr);
     }
     return 0;
 }
@@ -260,27 +284,6 @@ Finish(Layout *layoutPtr, int endsTextLine)
 }
 
 } // namespace
-
-/*
- * SegmentAt --
- *
- *	The segment a line's layout starts with at the index: whole
- *	segments before the index are passed over, zero-size ones at it
- *	(the insertion cursor's mark) are kept.
- */
-ZelTextSegment *
-SegmentAt(const ZelTextIndex *indexPtr, int *offsetPtr)
-{
-    int offset = indexPtr->charIndex;
-    ZelTextSegment *segPtr = indexPtr->linePtr->segPtr;
-
-    while (offset > 0 && offset >= segPtr->size) {
-        offset -= segPtr->size;
-        segPtr = segPtr->nextPtr;
-    }
-    *offsetPtr = offset;
-    return segPtr;
-}
 
 /*
  * LayoutDLine --
