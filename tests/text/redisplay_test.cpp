@@ -151,3 +151,62 @@ TEST_F(RedisplayTest, AnUnmappedTextLaysOutWithoutDrawing)
 }
 
 } // namespace
+
+namespace {
+
+// A zero-size segment whose layout deletes lines further down the first
+// time it is laid out, as an embedded window's -create may.
+int probeLayouts;
+
+int
+ProbeLayout(ZelText *textPtr, ZelTextIndex *indexPtr, ZelTextSegment *segPtr, int offset,
+            int maxX, int maxChars, int noCharsYet, Zel_Uid wrapMode, ZelTextDispChunk *chunkPtr)
+{
+    if (probeLayouts++ == 0) {
+        ZelTextIndex from, to;
+        ZelTextMakeIndex(textPtr->tree, 4, 0, &from);
+        ZelTextMakeIndex(textPtr->tree, 7, 0, &to);
+        ZelTextDeleteChars(textPtr, &from, &to);
+    }
+    return -1;
+}
+
+int
+ProbeDelete(ZelTextSegment *segPtr, ZelTextLine *linePtr, int treeGone)
+{
+    if (!treeGone) {
+        return 1;
+    }
+    ZelTextFree(segPtr);
+    return 0;
+}
+
+ZelTextSegment *
+ProbeCleanup(ZelTextSegment *segPtr, ZelTextLine *linePtr)
+{
+    return segPtr;
+}
+
+const ZelTextSegType probeType = {"probe", 0, NULL, ProbeDelete, ProbeCleanup, NULL,
+                                  ProbeLayout, NULL};
+
+TEST_F(RedisplayTest, ALayoutThatChangesTheTextStartsAgain)
+{
+    ZelText *textPtr = TenLines();
+    ZelTextSegment *segPtr = (ZelTextSegment *)ZelTextAlloc(ZEL_TEXT_MARK_SEG_SIZE);
+    segPtr->typePtr = &probeType;
+    segPtr->nextPtr = NULL;
+    segPtr->size = 0;
+    ZelTextIndex at;
+    ZelTextMakeIndex(textPtr->tree, 2, 0, &at);
+    ZelBTreeLinkSegment(segPtr, &at);
+    probeLayouts = 0;
+    ZelTextChanged(textPtr, &at, &at);
+    Drain();
+    EXPECT_EQ(probeLayouts, 2) << "laid out again after the change";
+    EXPECT_EQ(Starts(textPtr), (std::vector<std::string>{"1.0", "2.0", "3.0", "4.0", "5.0"}));
+    Command(textPtr, {"get", "5.0", "5.end"});
+    EXPECT_EQ(Result(), "line 8") << "the lines shown are those left";
+}
+
+} // namespace

@@ -120,6 +120,7 @@ struct ZelTextDInfo {
     int scanTotalScroll;        /* lines scrolled by the drag so far */
     int scanMarkY;
     int dLinesInvalidated;      /* display lines were freed */
+    unsigned long changes;      /* of the text or the window's lines, ever */
     int flags;
 };
 
@@ -141,6 +142,7 @@ void FreeDLines(ZelText *textPtr, DLine *firstPtr, DLine *stopPtr, int unlink);
 DLine *FindDLine(DLine *dlPtr, const ZelTextIndex *indexPtr);
 void UpdateDisplayInfo(ZelText *textPtr);
 DLine *LinesBottomUp(ZelText *textPtr, ZelTextLine *linePtr, int last);
+int LayoutRanCode(ZelText *textPtr, unsigned long changes);
 void TextInvalidateRegion(ZelText *textPtr, Region region);
 
 /* Drawing (draw.cpp). */

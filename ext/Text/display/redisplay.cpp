@@ -58,9 +58,10 @@ PlaceDrawingArea(ZelText *textPtr)
  *
  *	The text ended above the bottom of the window: the lines before
  *	the first one shown come in at the top while they fit, and the top
- *	of the view moves up to them.
+ *	of the view moves up to them.  0 when the layout ran code that
+ *	changed the text (see LayoutRanCode).
  */
-void
+int
 FillFromAbove(ZelText *textPtr, int spaceLeft)
 {
     ZelTextDInfo *dInfoPtr = textPtr->dInfoPtr;
@@ -68,8 +69,13 @@ FillFromAbove(ZelText *textPtr, int spaceLeft)
     int last = dInfoPtr->dLinePtr->index.charIndex - 1;
 
     for (; lineNum >= 0 && spaceLeft > 0; lineNum--, last = INT_MAX) {
+        unsigned long changes = dInfoPtr->changes;
         DLine *lowestPtr =
             LinesBottomUp(textPtr, ZelBTreeFindLine(textPtr->tree, lineNum), last);
+        if (LayoutRanCode(textPtr, changes)) {
+            FreeDLines(textPtr, lowestPtr, NULL, 0);
+            return 0;
+        }
         while (lowestPtr != NULL && spaceLeft - lowestPtr->height >= 0) {
             DLine *dlPtr = lowestPtr;
             spaceLeft -= dlPtr->height;
@@ -91,6 +97,7 @@ FillFromAbove(ZelText *textPtr, int spaceLeft)
         dlPtr->y = y;
         y += dlPtr->height;
     }
+    return 1;
 }
 
 /*
@@ -160,7 +167,8 @@ LimitHorizontalScroll(ZelText *textPtr)
  *	window: each existing line that starts where the walk stands is
  *	kept, one that starts earlier in its text line is freed, and a new
  *	line is laid out wherever none starts.  Lines that no longer belong
- *	to the window are freed.  Answers the y below the last line.
+ *	to the window are freed.  Answers the y below the last line, or -1
+ *	when the layout ran code that changed the text (see LayoutRanCode).
  */
 int
 LayOutDown(ZelText *textPtr)
@@ -187,7 +195,12 @@ LayOutDown(ZelText *textPtr)
                 dlPtr->oldY = -1;
             }
         } else {
+            unsigned long changes = dInfoPtr->changes;
             DLine *newPtr = LayoutDLine(textPtr, &index);
+            if (LayoutRanCode(textPtr, changes)) {
+                FreeDLines(textPtr, newPtr, NULL, 0);
+                return -1;
+            }
             newPtr->nextPtr = dlPtr;
             if (prevPtr == NULL) {
                 dInfoPtr->dLinePtr = newPtr;
@@ -243,6 +256,20 @@ LinesBottomUp(ZelText *textPtr, ZelTextLine *linePtr, int last)
         index.charIndex += dlPtr->count;
     }
     return lowestPtr;
+}
+
+/*
+ * LayoutRanCode --
+ *
+ *	Whether a layout begun when the count of changes was `changes' ran
+ *	Perl code (an embedded window's -create) that changed the text or
+ *	the window's lines, or destroyed the window: what the caller walks
+ *	may be gone, and it starts again (or stops, without a window).
+ */
+int
+LayoutRanCode(ZelText *textPtr, unsigned long changes)
+{
+    return textPtr->dInfoPtr->changes != changes || textPtr->kit.window == NULL;
 }
 
 /*
@@ -363,6 +390,7 @@ ZelTextChanged(ZelText *textPtr, ZelTextIndex *index1Ptr, ZelTextIndex *index2Pt
         return;
     }
     EventuallyRedisplay(textPtr, DINFO_OUT_OF_DATE | REPICK_NEEDED);
+    dInfoPtr->changes++;
 
     ZelTextIndex start = *index1Ptr, next;
     start.charIndex = 0;
@@ -472,6 +500,7 @@ FreeDLines(ZelText *textPtr, DLine *firstPtr, DLine *stopPtr, int unlink)
     ZelTextDInfo *dInfoPtr = textPtr->dInfoPtr;
 
     if (unlink && firstPtr != NULL) {
+        dInfoPtr->changes++;
         if (dInfoPtr->dLinePtr == firstPtr) {
             dInfoPtr->dLinePtr = stopPtr;
         } else {
@@ -543,7 +572,8 @@ FindDLine(DLine *dlPtr, const ZelTextIndex *indexPtr)
  *	Brings the display lines up to date with the text and the view:
  *	the lines from the top of the view to the bottom of the window,
  *	lines from above when the text ends before the window does, the
- *	frames' neighbours and the horizontal scroll.
+ *	frames' neighbours and the horizontal scroll.  A layout that
+ *	changed the text under the walk starts it again.
  */
 void
 UpdateDisplayInfo(ZelText *textPtr)
@@ -555,13 +585,18 @@ UpdateDisplayInfo(ZelText *textPtr)
     }
     dInfoPtr->flags &= ~DINFO_OUT_OF_DATE;
 
-    DLine *topPtr = FindDLine(dInfoPtr->dLinePtr, &textPtr->topIndex);
-    if (topPtr != NULL && topPtr != dInfoPtr->dLinePtr) {
-        FreeDLines(textPtr, dInfoPtr->dLinePtr, topPtr, 1);
-    }
-    int y = LayOutDown(textPtr);
-    if (y < dInfoPtr->maxY) {
-        FillFromAbove(textPtr, dInfoPtr->maxY - y);
+    for (;;) {
+        DLine *topPtr = FindDLine(dInfoPtr->dLinePtr, &textPtr->topIndex);
+        if (topPtr != NULL && topPtr != dInfoPtr->dLinePtr) {
+            FreeDLines(textPtr, dInfoPtr->dLinePtr, topPtr, 1);
+        }
+        int y = LayOutDown(textPtr);
+        if (y >= dInfoPtr->maxY || (y >= 0 && FillFromAbove(textPtr, dInfoPtr->maxY - y))) {
+            break;
+        }
+        if (textPtr->kit.window == NULL) {
+            return;
+        }
     }
     KeepFrames(dInfoPtr);
     textPtr->kit.flags |= ZEL_TEXT_UPDATE_SCROLLBARS;
