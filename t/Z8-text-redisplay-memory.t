@@ -9,11 +9,10 @@ use warnings;
 use Test::More;
 use FindBin;
 use lib "$FindBin::Bin/lib";
-use File::Temp ();
 use Zel;
 use Zel::Text;
 use ZelTest;
-use ZelTestSupport qw(perl_includes have_valgrind under_valgrind lost_blocks resident_kb);
+use ZelTestSupport qw(have_valgrind perl_under_valgrind lost_blocks growth_kb);
 
 my $code = <<'PERL';
 my $small = '-*-Courier-Medium-R-Normal--*-90-*-*-*-*-*-*';
@@ -104,21 +103,18 @@ subtest 'a failed configuration draws with the current font' => sub {
 };
 
 subtest 'many shown texts' => sub {
-    plan skip_all => 'no /proc/self/statm' unless defined resident_kb();
     my $mw = Zel::MainWindow->new;
-    shown($mw, $_)->destroy for 1 .. 30;
-    my $before = resident_kb();
-    shown($mw, $_)->destroy for 1 .. 100;
-    my $grown = resident_kb() - $before;
+    my $grown = growth_kb(sub { shown($mw, $_)->destroy for 1 .. $_[0] }, 30, 100);
+    plan skip_all => 'no /proc/self/statm' unless defined $grown;
     cmp_ok($grown, '<', 512, "memory stays flat (grew by $grown KB)");
     $mw->destroy;
 };
 
 subtest 'under valgrind' => sub {
     plan skip_all => 'valgrind is not installed' unless have_valgrind();
-    my $script = File::Temp->new(SUFFIX => '.pl');
-    print $script "use strict; use warnings; use Zel; use Zel::Text; use ZelTest;\n", $code,
-        <<'PERL';
+    my ($status, $out, undef, $report) =
+        perl_under_valgrind("use strict; use warnings; use Zel; use Zel::Text; use ZelTest;\n"
+                            . $code . <<'PERL');
 my $mw = Zel::MainWindow->new;
 shown($mw, $_)->destroy for 1 .. 3;
 destroyed_while_drawing($mw);
@@ -128,11 +124,6 @@ $mw->destroy;
 settle();
 print "done\n";
 PERL
-    close $script;
-    my ($status, $out, undef, $report) =
-        under_valgrind(['--leak-check=full', '--show-leak-kinds=definite',
-                         '--errors-for-leak-kinds=none'],
-                       $^X, perl_includes(), $script->filename);
     is($status, 0, 'the program ends well, without memory errors');
     is($out, "done\n", 'and runs to its end');
     is(lost_blocks($report, qr/ZelText|ZelBTree|Zel__Text|Text\.so/), '', 'nothing of the text is lost');

@@ -22,7 +22,7 @@
 #include "bench/text/pm_limits.h"
 #include "ext/Text/display/display.h"
 #include "support/embedded_app.h"
-#include "zel/notifier.h"
+#include "text/text_app.h"
 
 namespace {
 
@@ -32,53 +32,30 @@ const int kLines = 100000;
 Mox_Interp *interp;
 
 void
-Drain()
-{
-    while (Mox_DoOneEvent(DONT_WAIT) != 0) {
-    }
-}
-
-int
 Command(ZelText *textPtr, std::vector<const char *> words)
 {
-    std::vector<Arg> argv = {LangStringArg(textPtr->kit.window->path)};
-    for (const char *word : words) {
-        argv.push_back(LangStringArg(word));
-    }
-    Mox_ResetResult(interp);
-    int status = ZelKitWidgetCmd(textPtr, interp, (int)argv.size(), argv.data());
-    for (Arg arg : argv) {
-        LangFreeArg(arg);
-    }
-    if (status != MOX_OK) {
+    if (TextAppCommand(interp, textPtr, words) != MOX_OK) {
         fprintf(stderr, "%s\n", Mox_GetResult(interp));
     }
-    return status;
 }
 
 ZelText *
 MappedText(Zel_Window *mainWin)
 {
-    Arg argv[] = {LangStringArg("text"), LangStringArg(".t")};
-    if (Zel_TextCmd(mainWin, interp, 2, argv) != MOX_OK) {
+    ZelText *textPtr = TextAppCreate(interp, mainWin, ".t", {});
+    if (textPtr == nullptr) {
         fprintf(stderr, "%s\n", Mox_GetResult(interp));
         return nullptr;
-    }
-    Zel_Window *winPtr = Zel_NameToWindow(interp, ".t", mainWin);
-    ZelText *textPtr = nullptr;
-    for (ZelEventHandler *h = winPtr->handlers; h != nullptr; h = h->next) {
-        if (h->proc == ZelKitHandleEvent) {
-            textPtr = (ZelText *)h->clientData;
-        }
     }
     std::string lines;
     for (int i = 1; i <= kLines; i++) {
         lines += "line " + std::to_string(i) + " of a text of many lines, some long enough\n";
     }
     Command(textPtr, {"insert", "end", lines.c_str()});
+    Zel_Window *winPtr = textPtr->kit.window;
     Zel_MoveResizeWindow(winPtr, 0, 0, winPtr->requestedWidth, winPtr->requestedHeight);
     Zel_MapWindow(winPtr);
-    Drain();
+    TextAppDrain();
     return textPtr;
 }
 
@@ -92,7 +69,7 @@ Report(const char *what, Op op)
     long runs = 0;
     double rate = ZelBenchRate(kSeconds, [&] {
         op();
-        Drain();
+        TextAppDrain();
         runs++;
     });
     const ZelTextDisplayCounts &c = zelTextDisplayCounts;
@@ -128,7 +105,7 @@ main()
            textPtr->height, size.width, size.height);
 
     Command(textPtr, {"yview", "50000"});
-    Drain();
+    TextAppDrain();
     Report("yview scroll 1 units", [&] { Command(textPtr, {"yview", "scroll", "1", "units"}); });
     Report("yview scroll -1 units", [&] { Command(textPtr, {"yview", "scroll", "-1", "units"}); });
     Report("yview scroll 1 pages", [&] { Command(textPtr, {"yview", "scroll", "1", "pages"}); });
@@ -139,7 +116,7 @@ main()
     });
     Command(textPtr, {"mark", "set", "insert", "50000.3"});
     Command(textPtr, {"see", "insert"});
-    Drain();
+    TextAppDrain();
     int typed = 0;
     Report("one keystroke (typed, or taken back)", [&] {
         if (typed++ % 2) {

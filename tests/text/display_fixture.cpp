@@ -1,28 +1,13 @@
 #include "display_fixture.h"
 
 #include "support/embedded_app.h"
-#include "zel/notifier.h"
+#include "text_app.h"
 
 const char *const kSmallFont = "-*-Courier-Medium-R-Normal--*-90-*-*-*-*-*-*";
 
 Mox_Interp *DisplayTest::interp = nullptr;
 Zel_Window *DisplayTest::mainWin = nullptr;
 
-namespace {
-
-// The record behind a kit widget's window: its event handler's data.
-ZelText *
-RecordOf(Zel_Window *winPtr)
-{
-    for (ZelEventHandler *h = winPtr->handlers; h != nullptr; h = h->next) {
-        if (h->proc == ZelKitHandleEvent) {
-            return (ZelText *)h->clientData;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void
 DisplayTest::SetUpTestSuite()
@@ -55,21 +40,12 @@ DisplayTest::TearDown()
 ZelText *
 DisplayTest::NewText(std::vector<const char *> options, int width, int height)
 {
-    std::vector<Arg> argv = {LangStringArg("text"), LangStringArg(".t")};
-    for (const char *option : options) {
-        argv.push_back(LangStringArg(option));
-    }
-    Mox_ResetResult(interp);
-    int status = Zel_TextCmd(mainWin, interp, (int)argv.size(), argv.data());
-    for (Arg arg : argv) {
-        LangFreeArg(arg);
-    }
-    if (status != MOX_OK) {
+    ZelText *textPtr = TextAppCreate(interp, mainWin, ".t", options);
+    if (textPtr == nullptr) {
         ADD_FAILURE() << Mox_GetResult(interp);
         return nullptr;
     }
-    Zel_Window *winPtr = Zel_NameToWindow(interp, ".t", mainWin);
-    ZelText *textPtr = RecordOf(winPtr);
+    Zel_Window *winPtr = textPtr->kit.window;
     Resize(textPtr, width > 0 ? width : winPtr->requestedWidth,
            height > 0 ? height : winPtr->requestedHeight);
     Zel_MapWindow(winPtr);
@@ -81,16 +57,7 @@ DisplayTest::NewText(std::vector<const char *> options, int width, int height)
 std::string
 DisplayTest::Command(ZelText *textPtr, std::vector<const char *> words)
 {
-    std::vector<Arg> argv = {LangStringArg(textPtr->kit.window->path)};
-    for (const char *word : words) {
-        argv.push_back(LangStringArg(word));
-    }
-    Mox_ResetResult(interp);
-    int status = ZelKitWidgetCmd(textPtr, interp, (int)argv.size(), argv.data());
-    for (Arg arg : argv) {
-        LangFreeArg(arg);
-    }
-    return status == MOX_OK ? "" : Result();
+    return TextAppCommand(interp, textPtr, words) == MOX_OK ? "" : Result();
 }
 
 std::string
@@ -108,8 +75,7 @@ DisplayTest::Resize(ZelText *textPtr, int width, int height)
 void
 DisplayTest::Drain()
 {
-    while (Mox_DoOneEvent(DONT_WAIT) != 0) {
-    }
+    TextAppDrain();
 }
 
 std::string

@@ -153,8 +153,9 @@ void MeasureUp(ZelText *textPtr, const ZelTextIndex *srcPtr, int distance,
                ZelTextIndex *dstPtr);
 void ScrollByLines(ZelText *textPtr, int offset);
 void ScrollByPages(ZelText *textPtr, int count);
-int ZelTextCharBbox(ZelText *textPtr, const ZelTextIndex *indexPtr, int *xPtr, int *yPtr,
-                    int *widthPtr, int *heightPtr);
+ZelTextDispChunk *CharBox(DLine *dlPtr, const ZelTextIndex *indexPtr, int *offsetPtr,
+                          ZelKitArea *boxPtr);
+int ZelTextCharBbox(ZelText *textPtr, const ZelTextIndex *indexPtr, ZelKitArea *boxPtr);
 int ZelTextDLineInfo(ZelText *textPtr, const ZelTextIndex *indexPtr, int *xPtr, int *yPtr,
                      int *widthPtr, int *heightPtr, int *basePtr);
 void GetXView(Mox_Interp *interp, ZelText *textPtr, int report);

@@ -129,6 +129,17 @@ GiveView(Mox_Interp *interp, ZelText *textPtr, const ViewReport *reportPtr, int 
                   first, last);
 }
 
+/* A side of a box cut to end at limit: 0 when nothing is left of it. */
+int
+CutTo(const int *startPtr, int *sizePtr, int limit)
+{
+    if (*startPtr + *sizePtr <= limit) {
+        return 1;
+    }
+    *sizePtr = limit - *startPtr;
+    return *sizePtr > 0;
+}
+
 /* A line's share of the text up to a position in it. */
 double
 LineFraction(const DLine *dlPtr, int charIndex)
@@ -138,6 +149,33 @@ LineFraction(const DLine *dlPtr, int charIndex)
 }
 
 } // namespace
+
+/*
+ * CharBox --
+ *
+ *	The box of the index's character, in line coordinates, from the
+ *	bbox procedure of the chunk that holds it: that chunk, with the
+ *	index's offset in it, or NULL when no chunk gives a box.
+ */
+ZelTextDispChunk *
+CharBox(DLine *dlPtr, const ZelTextIndex *indexPtr, int *offsetPtr, ZelKitArea *boxPtr)
+{
+    int offset = indexPtr->charIndex - dlPtr->index.charIndex;
+    ZelTextDispChunk *chunkPtr = dlPtr->chunkPtr;
+    while (chunkPtr != NULL && offset >= chunkPtr->numChars) {
+        offset -= chunkPtr->numChars;
+        chunkPtr = chunkPtr->nextPtr;
+    }
+    if (chunkPtr == NULL || chunkPtr->bboxProc == NULL) {
+        return NULL;
+    }
+    chunkPtr->bboxProc(chunkPtr, offset, dlPtr->y + dlPtr->spaceAbove,
+                       dlPtr->height - dlPtr->spaceAbove - dlPtr->spaceBelow,
+                       dlPtr->baseline - dlPtr->spaceAbove, &boxPtr->x, &boxPtr->y,
+                       &boxPtr->width, &boxPtr->height);
+    *offsetPtr = offset;
+    return chunkPtr;
+}
 
 int
 LineHeightOf(const ZelText *textPtr)
@@ -343,49 +381,27 @@ ZelTextPixelIndex(ZelText *textPtr, int x, int y, ZelTextIndex *indexPtr)
  *	the area's right edge.  -1 when none of it shows.
  */
 int
-ZelTextCharBbox(ZelText *textPtr, const ZelTextIndex *indexPtr, int *xPtr, int *yPtr,
-                int *widthPtr, int *heightPtr)
+ZelTextCharBbox(ZelText *textPtr, const ZelTextIndex *indexPtr, ZelKitArea *boxPtr)
 {
     ZelTextDInfo *dInfoPtr = textPtr->dInfoPtr;
     DLine *dlPtr = ShownDLine(textPtr, indexPtr);
-    if (dlPtr == NULL) {
+    int offset;
+    ZelTextDispChunk *chunkPtr = dlPtr != NULL ? CharBox(dlPtr, indexPtr, &offset, boxPtr) : NULL;
+    if (chunkPtr == NULL) {
         return -1;
     }
-    int offset = indexPtr->charIndex - dlPtr->index.charIndex;
-    ZelTextDispChunk *chunkPtr = dlPtr->chunkPtr;
-    while (chunkPtr != NULL && offset >= chunkPtr->numChars) {
-        offset -= chunkPtr->numChars;
-        chunkPtr = chunkPtr->nextPtr;
-    }
-    if (chunkPtr == NULL || chunkPtr->bboxProc == NULL) {
-        return -1;
-    }
-    chunkPtr->bboxProc(chunkPtr, offset, dlPtr->y + dlPtr->spaceAbove,
-                       dlPtr->height - dlPtr->spaceAbove - dlPtr->spaceBelow,
-                       dlPtr->baseline - dlPtr->spaceAbove, xPtr, yPtr, widthPtr, heightPtr);
-    *xPtr += dInfoPtr->x - dInfoPtr->curPixelOffset;
+    boxPtr->x += dInfoPtr->x - dInfoPtr->curPixelOffset;
     if (offset == chunkPtr->numChars - 1 && chunkPtr->nextPtr == NULL) {
-        if (*xPtr > dInfoPtr->maxX) {
-            *xPtr = dInfoPtr->maxX;
+        if (boxPtr->x > dInfoPtr->maxX) {
+            boxPtr->x = dInfoPtr->maxX;
         }
-        *widthPtr = dInfoPtr->maxX - *xPtr;
+        boxPtr->width = dInfoPtr->maxX - boxPtr->x;
     }
-    if (*xPtr + *widthPtr <= dInfoPtr->x) {
+    if (boxPtr->x + boxPtr->width <= dInfoPtr->x) {
         return -1;
     }
-    if (*xPtr + *widthPtr > dInfoPtr->maxX) {
-        *widthPtr = dInfoPtr->maxX - *xPtr;
-        if (*widthPtr <= 0) {
-            return -1;
-        }
-    }
-    if (*yPtr + *heightPtr > dInfoPtr->maxY) {
-        *heightPtr = dInfoPtr->maxY - *yPtr;
-        if (*heightPtr <= 0) {
-            return -1;
-        }
-    }
-    return 0;
+    return CutTo(&boxPtr->x, &boxPtr->width, dInfoPtr->maxX)
+           && CutTo(&boxPtr->y, &boxPtr->height, dInfoPtr->maxY) ? 0 : -1;
 }
 
 /* The place of the display line holding the index, its height cut to

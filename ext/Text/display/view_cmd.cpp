@@ -159,22 +159,13 @@ SeeSideways(ZelText *textPtr, const ZelTextIndex *indexPtr)
     int charWidth = textPtr->charWidth;
 
     DLine *dlPtr = FindDLine(dInfoPtr->dLinePtr, indexPtr);
-    if (dlPtr == NULL || ZelTextIndexCmp(&dlPtr->index, indexPtr) > 0) {
+    ZelKitArea box;
+    int offset;
+    if (dlPtr == NULL || ZelTextIndexCmp(&dlPtr->index, indexPtr) > 0
+        || CharBox(dlPtr, indexPtr, &offset, &box) == NULL) {
         return;
     }
-    int offset = indexPtr->charIndex - dlPtr->index.charIndex;
-    ZelTextDispChunk *chunkPtr = dlPtr->chunkPtr;
-    while (chunkPtr != NULL && offset >= chunkPtr->numChars) {
-        offset -= chunkPtr->numChars;
-        chunkPtr = chunkPtr->nextPtr;
-    }
-    if (chunkPtr == NULL || chunkPtr->bboxProc == NULL) {
-        return;
-    }
-    int x, y, width, height;
-    chunkPtr->bboxProc(chunkPtr, offset, dlPtr->y + dlPtr->spaceAbove,
-                       dlPtr->height - dlPtr->spaceAbove - dlPtr->spaceBelow,
-                       dlPtr->baseline - dlPtr->spaceAbove, &x, &y, &width, &height);
+    int x = box.x, width = box.width;
     int oneThird = lineWidth / 3;
     int delta = x - dInfoPtr->curPixelOffset;
     if (delta >= 0) {
@@ -201,13 +192,13 @@ ZelTextBboxCmd(ZelKitWidget *widgetPtr, Mox_Interp *interp, int argc, Arg *argv)
 {
     ZelText *textPtr = (ZelText *)widgetPtr;
     ZelTextIndex index;
-    int x, y, width, height;
+    ZelKitArea box;
 
     if (ZelTextGetIndex(interp, textPtr, LangString(argv[2]), &index) != MOX_OK) {
         return MOX_ERROR;
     }
-    if (ZelTextCharBbox(textPtr, &index, &x, &y, &width, &height) == 0) {
-        Mox_IntResults(interp, 4, 0, x, y, width, height);
+    if (ZelTextCharBbox(textPtr, &index, &box) == 0) {
+        Mox_IntResults(interp, 4, 0, box.x, box.y, box.width, box.height);
     }
     return MOX_OK;
 }
@@ -237,11 +228,6 @@ ZelTextScanCmd(ZelKitWidget *widgetPtr, Mox_Interp *interp, int argc, Arg *argv)
     ZelTextDInfo *dInfoPtr = textPtr->dInfoPtr;
     int x, y;
 
-    if (argc != 5) {
-        Mox_AppendResult(interp, "wrong # args: should be \"", LangString(argv[0]),
-                         " scan mark|dragto x y\"", (char *)NULL);
-        return MOX_ERROR;
-    }
     if (Mox_GetInt(interp, argv[3], &x) != MOX_OK || Mox_GetInt(interp, argv[4], &y) != MOX_OK) {
         return MOX_ERROR;
     }
@@ -271,11 +257,6 @@ ZelTextSeeCmd(ZelKitWidget *widgetPtr, Mox_Interp *interp, int argc, Arg *argv)
     ZelTextDInfo *dInfoPtr = textPtr->dInfoPtr;
     ZelTextIndex index;
 
-    if (argc != 3) {
-        Mox_AppendResult(interp, "wrong # args: should be \"", LangString(argv[0]),
-                         " see index\"", (char *)NULL);
-        return MOX_ERROR;
-    }
     if (ZelTextGetIndex(interp, textPtr, LangString(argv[2]), &index) != MOX_OK) {
         return MOX_ERROR;
     }
@@ -345,8 +326,7 @@ ZelTextYviewCmd(ZelKitWidget *widgetPtr, Mox_Interp *interp, int argc, Arg *argv
     }
     if (IsPickPlace(LangString(argv[2]))) {
         if (argc != 4) {
-            Mox_AppendResult(interp, "wrong # args: should be \"", LangString(argv[0]),
-                             " yview -pickplace lineNum|index\"", (char *)NULL);
+            ZelKitWrongArgs(interp, &zelTextCommands, argv[0], " yview -pickplace lineNum|index\"");
             return MOX_ERROR;
         }
         return YviewWord(textPtr, interp, argv[3], 1);
