@@ -137,13 +137,11 @@ subtest 'the widget command' => sub {
     Zel::EnterMethods('Zel::Text', __FILE__, qw(d dl sc));
     eval { $t->d('1.0') };
     like($@, qr/^text subcommand "dump" is not implemented yet at /, '"d" is dump');
-    eval { $t->dl('1.0') };
-    like($@, qr/^text subcommand "dlineinfo" is not implemented yet at /, '"dl" is dlineinfo');
+    is_deeply([$t->dl('1.0')], [$t->dlineinfo('1.0')], '"dl" is dlineinfo');
     eval { $t->sc('mark', 0, 0) };
     like($@, qr/^bad option "sc": must be bbox, cget, compare, configure, debug, delete, dlineinfo, get, index, insert, mark, scan, search, see, tag, window, xview, or yview at /,
          '"sc" is refused, and dump is not listed');
-    for my $case (['bbox', '1.0'], ['dlineinfo', '1.0'], ['scan', 'mark', 0, 0], ['search', 'x', '1.0'],
-                  ['see', '1.0'], ['xview'], ['yview'], ['window', 'names'], ['dump', '1.0'],
+    for my $case (['search', 'x', '1.0'], ['window', 'names'], ['dump', '1.0'],
                   ['tag', 'bind', 'sel']) {
         my ($method, @words) = @$case;
         eval { $t->$method(@words) };

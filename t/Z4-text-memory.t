@@ -11,11 +11,10 @@ use warnings;
 use Test::More;
 use FindBin;
 use lib "$FindBin::Bin/lib";
-use File::Temp ();
 use Zel;
 use Zel::Text;
 use ZelTest;
-use ZelTestSupport qw(perl_includes have_valgrind under_valgrind lost_blocks resident_kb);
+use ZelTestSupport qw(have_valgrind perl_under_valgrind lost_blocks growth_kb);
 
 # One life of a text: everything it can own.
 my $cycle = <<'PERL';
@@ -64,21 +63,18 @@ eval $cycle;
 die $@ if $@;
 
 subtest 'a thousand texts' => sub {
-    plan skip_all => 'no /proc/self/statm' unless defined resident_kb();
     my $mw = Zel::MainWindow->new;
-    cycle($mw, 300);
-    my $before = resident_kb();
-    cycle($mw, 1000);
-    my $grown = resident_kb() - $before;
+    my $grown = growth_kb(sub { cycle($mw, @_) }, 300, 1000);
+    plan skip_all => 'no /proc/self/statm' unless defined $grown;
     cmp_ok($grown, '<', 512, "memory stays flat (grew by $grown KB)");
     $mw->destroy;
 };
 
 subtest 'under valgrind' => sub {
     plan skip_all => 'valgrind is not installed' unless have_valgrind();
-    my $script = File::Temp->new(SUFFIX => '.pl');
-    print $script "use strict; use warnings; use Zel; use Zel::Text; use ZelTest;\n", $cycle,
-        <<'PERL';
+    my ($status, $out, undef, $report) =
+        perl_under_valgrind("use strict; use warnings; use Zel; use Zel::Text; use ZelTest;\n"
+                            . $cycle . <<'PERL');
 my $mw = Zel::MainWindow->new;
 cycle($mw, 60, 1);
 my $kept = life($mw, 1, 1);
@@ -92,11 +88,6 @@ $mw->destroy;
 1 while Zel::DoOneEvent(Zel::DONT_WAIT());
 print "done\n";
 PERL
-    close $script;
-    my ($status, $out, undef, $report) =
-        under_valgrind(['--leak-check=full', '--show-leak-kinds=definite',
-                         '--errors-for-leak-kinds=none'],
-                       $^X, perl_includes(), $script->filename);
     is($status, 0, 'the program ends well, without memory errors');
     is($out, "done\n", 'and runs to its end');
     is(lost_blocks($report, qr/ZelText|ZelBTree|Zel__Text|Text\.so/), '', 'nothing of the text is lost');

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "bench/support/pm_memory.h"
 #include "bench/support/rate.h"
 #include "pm/pmgpi.h"
 
@@ -20,40 +21,13 @@ constexpr LONG kW = 1024, kH = 768;
 constexpr double kSeconds = 0.4; /* per measurement */
 constexpr size_t kBytes = (size_t)kW * kH * sizeof(uint32_t); /* one word per pel */
 
-struct Mem {
-    HDC dc;
-    HPS ps;
-    HBITMAP bm;
-};
-
-Mem MakeMem()
-{
-    Mem m;
-    m.dc = DevOpenDC(0, OD_MEMORY, "*", 0, nullptr, 0);
-    SIZEL size = {kW, kH};
-    m.ps = GpiCreatePS(0, m.dc, &size, PU_PELS | GPIA_ASSOC);
-    BITMAPINFOHEADER2 hdr = {};
-    hdr.cbFix = 16;
-    hdr.cx = kW;
-    hdr.cy = kH;
-    hdr.cPlanes = 1;
-    hdr.cBitCount = 24;
-    m.bm = GpiCreateBitmap(m.ps, &hdr, 0, nullptr, nullptr);
-    GpiSetBitmap(m.ps, m.bm);
-    if (!m.dc || !m.ps || !m.bm) {
-        fprintf(stderr, "cannot make a %ldx%ld memory bitmap\n", kW, kH);
-        exit(1);
-    }
-    return m;
-}
-
 volatile uint8_t gSink;
 
 } // namespace
 
 int main()
 {
-    Mem a = MakeMem(), b = MakeMem();
+    ZelBenchMemory a = ZelBenchMakeMemory(kW, kH), b = ZelBenchMakeMemory(kW, kH);
     RECTL all = {0, 0, kW, kH};
     LONG color = 0;
     POINTL pts[3] = {{0, 0}, {kW, kH}, {0, 0}};

@@ -3,8 +3,9 @@
  *
  *	Tag bindings and the character under the pointer.  There is no
  *	binding handler yet: a new widget installs nothing, "tag bind" says
- *	it is not built, and what goes with a deleted tag or a destroyed
- *	widget is its bindings, should a binding table exist.
+ *	it is not built, the character under the pointer is not looked for,
+ *	and what goes with a deleted tag or a destroyed widget is its
+ *	bindings, should a binding table exist.
  */
 #include "text.h"
 
@@ -31,6 +32,11 @@ ZelTextFreeBindings(ZelText *textPtr)
     ZelTextFree(textPtr->curTagArrayPtr);
     textPtr->curTagArrayPtr = NULL;
     textPtr->numCurTags = 0;
+}
+
+void
+ZelTextPickCurrent(ZelText *textPtr, XEvent *eventPtr)
+{
 }
 
 int

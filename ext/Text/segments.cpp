@@ -7,7 +7,7 @@
  *	and cancel in pairs where a range ends right where another starts;
  *	marks refuse to be deleted and keep track of their line.  The
  *	embedded-window kind is in window.cpp, and the layout procedures
- *	come with the display.
+ *	are the display's (display/).
  */
 #include <string.h>
 
@@ -34,7 +34,7 @@ static void MarkCheckProc(ZelTextSegment *segPtr, ZelTextLine *linePtr);
 /* name, left gravity, split, delete, cleanup, line change, layout, check */
 const ZelTextSegType zelTextCharType = {
     "character", 0, CharSplitProc, CharDeleteProc, CharCleanupProc,
-    NULL, NULL, CharCheckProc};
+    NULL, ZelTextCharLayoutProc, CharCheckProc};
 const ZelTextSegType zelTextToggleOnType = {
     "toggleOn", 0, NULL, ToggleDeleteProc, ToggleCleanupProc,
     ToggleLineChangeProc, NULL, ToggleCheckProc};
@@ -43,10 +43,10 @@ const ZelTextSegType zelTextToggleOffType = {
     ToggleLineChangeProc, NULL, ToggleCheckProc};
 const ZelTextSegType zelTextRightMarkType = {
     "mark", 0, NULL, MarkDeleteProc, MarkCleanupProc,
-    NULL, NULL, MarkCheckProc};
+    NULL, ZelTextMarkLayoutProc, MarkCheckProc};
 const ZelTextSegType zelTextLeftMarkType = {
     "mark", 1, NULL, MarkDeleteProc, MarkCleanupProc,
-    NULL, NULL, MarkCheckProc};
+    NULL, ZelTextMarkLayoutProc, MarkCheckProc};
 
 /* A character segment holding a copy of count characters. */
 ZelTextSegment *

@@ -414,6 +414,7 @@ const ZelKitClass zelTextClass = {
     .check = CheckOptions,
     .derive = DeriveValues,
     .layout = RequestSize,
+    .display = ZelTextDisplay,
     .event = HandleEvent,
     .focus = FocusChanged,
     .release = ReleaseRecord,

@@ -61,6 +61,7 @@ typedef struct ZelTextSearch ZelTextSearch;
 typedef struct ZelTextDInfo ZelTextDInfo;         /* display information */
 typedef struct ZelTextDispChunk ZelTextDispChunk; /* one laid-out chunk */
 typedef struct ZelTextTabArray ZelTextTabArray;   /* parsed tab stops */
+typedef struct TextStyle TextStyle;               /* a shared display style */
 
 /*
  * ZelTextIndex --
@@ -461,8 +462,67 @@ void ZelTextSelectionChanged(ZelText *textPtr, int added);
 void ZelTextClaimIfSelected(ZelText *textPtr);
 
 /*
+ * ZelTextDispChunk --
+ *
+ *	One piece of a display line: a run of one segment in one style,
+ *	filled by the segment type's layout procedure, which also sets the
+ *	chunk's procedures.  x is relative to the left edge of the drawing
+ *	area, before horizontal scrolling.  The display procedure draws the
+ *	chunk into a drawable as high as its line (x is -width for a chunk
+ *	wholly off the window; screenY is where the line shows); the
+ *	undisplay procedure runs when the chunk is thrown away; measure
+ *	answers the chunk's position at a line x and bbox the box of one of
+ *	its positions (either may be NULL).
+ */
+typedef void ZelTextChunkDisplayProc(ZelTextDispChunk *chunkPtr, int x, int y, int height,
+                                     int baseline, Display *display, Drawable dst, int screenY);
+typedef void ZelTextChunkUndisplayProc(ZelText *textPtr, ZelTextDispChunk *chunkPtr);
+typedef int ZelTextChunkMeasureProc(ZelTextDispChunk *chunkPtr, int x);
+typedef void ZelTextChunkBboxProc(ZelTextDispChunk *chunkPtr, int index, int y, int lineHeight,
+                                  int baseline, int *xPtr, int *yPtr, int *widthPtr,
+                                  int *heightPtr);
+
+struct ZelTextDispChunk {
+    int x;
+    ZelTextDispChunk *nextPtr;
+    TextStyle *stylePtr;          /* the display's shared style of the chunk */
+    ZelTextChunkDisplayProc *displayProc;
+    ZelTextChunkUndisplayProc *undisplayProc;
+    ZelTextChunkMeasureProc *measureProc;
+    ZelTextChunkBboxProc *bboxProc;
+    int numChars;                 /* positions covered */
+    int minAscent, minDescent;    /* room the chunk needs above and below the baseline */
+    int minHeight;                /* ... or in all */
+    int width;
+    int breakIndex;               /* positions after which the line may break; -1: nowhere */
+    ClientData clientData;        /* the layout procedure's own */
+};
+
+/* The layout procedures of characters and marks (display/), and the
+ * display procedure of the insertion cursor's chunk. */
+ZelTextSegLayoutProc ZelTextCharLayoutProc, ZelTextMarkLayoutProc;
+ZelTextChunkDisplayProc ZelTextInsertDisplayProc;
+
+/*
+ * What the redisplay did since the counts were last cleared, summed
+ * over every text: display lines laid out, drawn, and window areas
+ * copied instead of drawn.  For the tests, which clear them.
+ */
+struct ZelTextDisplayCounts {
+    long layouts;               /* LayoutDLine */
+    long linesDrawn;            /* DisplayDLine */
+    long copies;                /* ZelScrollWindow */
+    long redisplays;            /* runs of the idle redisplay */
+};
+
+extern ZelTextDisplayCounts zelTextDisplayCounts;
+
+/*
  * The display (display/): the display information, what invalidates
- * it, the view, and the subcommands that lay out or read the display.
+ * it, the idle redisplay (the kind's display pass), the view, and the
+ * subcommands that lay out or read the display.  A record without
+ * display information (one the tree's own tests make) has only its top
+ * position.
  */
 void ZelTextCreateDInfo(ZelText *textPtr);
 void ZelTextFreeDInfo(ZelText *textPtr);
@@ -473,6 +533,7 @@ void ZelTextRedrawTag(ZelText *textPtr, ZelTextIndex *index1Ptr, ZelTextIndex *i
                       ZelTextTag *tagPtr, int withTag);
 void ZelTextRedrawRegion(ZelText *textPtr, int x, int y, int width, int height);
 void ZelTextEventuallyRepick(ZelText *textPtr);
+void ZelTextDisplay(ZelKitWidget *widgetPtr, unsigned what);
 void ZelTextSetYView(ZelText *textPtr, ZelTextIndex *indexPtr, int pickPlace);
 void ZelTextPixelIndex(ZelText *textPtr, int x, int y, ZelTextIndex *indexPtr);
 ZelKitCommandProc ZelTextBboxCmd, ZelTextDLineInfoCmd, ZelTextScanCmd, ZelTextSeeCmd,
@@ -481,11 +542,13 @@ ZelKitCommandProc ZelTextBboxCmd, ZelTextDLineInfoCmd, ZelTextScanCmd, ZelTextSe
 /*
  * Tag bindings and the current character (bind.cpp): the handler a new
  * widget installs, what goes with a deleted tag and with the widget,
- * and "tag bind".
+ * the character under the pointer found again (the redisplay asks for
+ * it), and "tag bind".
  */
 void ZelTextInitBindings(ZelText *textPtr);
 void ZelTextUnbindTag(ZelText *textPtr, ZelTextTag *tagPtr);
 void ZelTextFreeBindings(ZelText *textPtr);
+void ZelTextPickCurrent(ZelText *textPtr, XEvent *eventPtr);
 ZelKitCommandProc ZelTextTagBindCmd;
 
 /* Embedded windows (window.cpp): 1 with the window's position, or 0. */

@@ -88,8 +88,11 @@ with "sel">.
 
 =item @I<x>,I<y>
 
-The character at a point of the window.  Until the text is laid out on
-the screen, every point gives the first position shown.
+The character at a point of the window (in pixels from its top left
+corner).  A point above the text is the first position shown, one left
+or right of it is taken at that edge, and one below the last line shown
+is that line's last position: C<@0,0> is the top left character,
+C<@10000,10000> the end of the last line shown.
 
 =item Modifiers
 
@@ -173,10 +176,20 @@ C<-insertofftime> 0 keeps it on).
 
 Whether the toplevel's size is counted in the text's characters and lines.
 
-=item -relief, -borderwidth (-bd), -padx, -pady, -highlightthickness, -highlightcolor, -highlightbackground, -cursor, -takefocus, -xscrollcommand, -yscrollcommand
+=item -xscrollcommand => callback, -yscrollcommand => callback
 
-The frame, the focus ring, the mouse cursor (C<xterm>), the focus rule
-and the callbacks that are told the view.
+Told the view after every change of it, with two fractions: the part of
+the text shown, from its first to its last line (vertical) or of the
+longest line shown (horizontal).  The same view is not told twice.  A
+callback is a code reference or C<[$object, 'method', ...]>, so
+C<< -yscrollcommand => [$scrollbar, 'set'] >> keeps a scrollbar with the
+text.  A callback that dies is reported as a background error whose last
+line names it, as in C<(vertical scrolling command executed by text)>.
+
+=item -relief, -borderwidth (-bd), -padx, -pady, -highlightthickness, -highlightcolor, -highlightbackground, -cursor, -takefocus
+
+The frame, the focus ring, the mouse cursor (C<xterm>) and the focus
+rule.
 
 =back
 
@@ -300,6 +313,61 @@ fails with C<tag "..." isn't defined in text widget>.
     my @next = $t->tag('nextrange', 't', '1.3');    # 1.8 1.10
     my @prev = $t->tag('prevrange', 't', '1.9');    # 1.8 1.10
 
+=item $text->bbox($index)
+
+The box of the character at the index, as C<($x, $y, $width, $height)>
+in pixels of the window, cut to the part of the window that shows text;
+the empty list when none of it shows.  The last character of a display
+line (its newline, or where it wraps) reaches to the right edge.
+
+=item $text->dlineinfo($index)
+
+The display line holding the index, as C<($x, $y, $width, $height,
+$baseline)>: where its characters start and how wide they are, its top,
+its height (with the spacing) and the distance from its top to its
+baseline; the empty list when it is not shown.
+
+=item $text->see($index)
+
+Scrolls so that the character at the index shows: a line just above or
+below the window becomes its top or bottom line, one further away comes
+to the middle; sideways alike for lines that do not wrap.
+
+=item $text->yview, $text->yview($line), $text->yview(?'-pickplace',? $index), $text->yview('moveto', $fraction), $text->yview('scroll', $n, 'units' | 'pages')
+
+Without arguments, the two fractions of the vertical view.  A line
+number (counted from 0, written as an integer) or an index puts that line
+at the top; with C<-pickplace> (or C<-p>) the index is brought into view
+as C<see> does.  C<moveto> shows the text from that fraction of its lines
+(held to 0 and 1), C<scroll> moves by display lines or by pages (the
+window's height less two lines).
+
+=item $text->xview, $text->xview('moveto', $fraction), $text->xview('scroll', $n, 'units' | 'pages')
+
+The same sideways, in characters as wide as C<0>; a page is the window's
+width less two characters.  The view never goes past the end of the
+longest line shown.
+
+=item $text->scan('mark', $x, $y), $text->scan('dragto', $x, $y)
+
+Dragging the view with the mouse: C<mark> remembers a pointer position,
+C<dragto> scrolls ten times as far as the pointer moved from it (any
+prefix of C<mark> or C<dragto> will do; another word fails with C<bad
+scan option "...": must be mark or dragto>).
+
+=for zel-runnable
+
+    use Zel::Text;
+    my $t = $mw->Text(-width => 20, -height => 5);
+    $t->pack;
+    $t->insert('end', join "\n", map { "line $_" } 1 .. 100);
+    $mw->update;
+    $t->yview('moveto', 0.5);                      # line 51 at the top
+    $t->see('90.0');                               # line 90 in the middle
+    $mw->update;
+    my ($x, $y, $width, $height) = $t->bbox('90.0');
+    my @view = $t->yview;                          # two fractions
+
 =item $text->debug(?$boolean?)
 
 Whether every change of any text checks the whole of its internal tree
@@ -315,8 +383,7 @@ next), those after C<tag> to one or two letters (C<raise> and C<ranges>
 to three).  Wrong argument counts fail with C<wrong # args: should be
 "...">.
 
-Not built yet: C<bbox>, C<dlineinfo>, C<see>, C<xview>, C<yview>,
-C<scan>, C<search>, C<dump>, C<window> and C<tag bind> fail with C<text
-subcommand "..." is not implemented yet>.
+Not built yet: C<search>, C<dump>, C<window> and C<tag bind> fail with
+C<text subcommand "..." is not implemented yet>.
 
 =cut
