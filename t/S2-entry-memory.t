@@ -100,6 +100,9 @@ Zel::after(50, sub { $waited = 1 });
 Zel::DoOneEvent(0) until $waited;
 print "the timer went quietly\n";
 
+# A creation that fails.
+eval { $mw->Entry(-width => "wide") };
+
 # An empty text variable in a window 5 pixels wide.
 my $empty = '';
 my $narrow = $mw->Entry(-textvariable => \$empty, -show => '*');

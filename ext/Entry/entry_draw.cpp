@@ -48,6 +48,31 @@ justifiedX(const ZelEntry *entryPtr, int windowWidth, int total)
     }
 }
 
+/*
+ * limitFirstVisible --
+ *
+ *	The characters that may lie left of the window without leaving
+ *	space on the right: those in the first overflow pixels, the one
+ *	across their end included.  A view at the start needs no measuring.
+ */
+void
+limitFirstVisible(ZelEntry *entryPtr, const char *text, long long overflow)
+{
+    if (entryPtr->firstVisible == 0) {
+        return;
+    }
+    int limit = overflow < INT_MAX ? (int)overflow : INT_MAX;
+    int hiddenWidth;
+    int hidden = ZelMeasureChars(entryPtr->font, text, entryPtr->length, 0, limit, 0, kPartial,
+                                 &hiddenWidth);
+    if (hiddenWidth < overflow) {
+        hidden++;
+    }
+    if (entryPtr->firstVisible > hidden) {
+        entryPtr->firstVisible = hidden;
+    }
+}
+
 void
 requestSize(ZelEntry *entryPtr, int total)
 {
@@ -180,16 +205,7 @@ EntryLayout(ZelKitWidget *widgetPtr)
         entryPtr->firstX = justifiedX(entryPtr, windowWidth, total);
         entryPtr->tabX = entryPtr->firstX;
     } else {
-        int limit = overflow < INT_MAX ? (int)overflow : INT_MAX;
-        int hiddenWidth;
-        int hidden = ZelMeasureChars(entryPtr->font, text, entryPtr->length, 0, limit, 0,
-                                     kPartial, &hiddenWidth);
-        if (hiddenWidth < overflow) {
-            hidden++;
-        }
-        if (entryPtr->firstVisible > hidden) {
-            entryPtr->firstVisible = hidden;
-        }
+        limitFirstVisible(entryPtr, text, overflow);
         entryPtr->firstX = entryPtr->textInset;
         entryPtr->tabX = entryPtr->textInset
                          - EntryMeasure(entryPtr, text, entryPtr->firstVisible, 0, INT_MAX, 0,
