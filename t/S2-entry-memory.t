@@ -10,10 +10,9 @@ use warnings;
 use Test::More;
 use FindBin;
 use lib "$FindBin::Bin/lib";
-use File::Temp ();
 use Zel;
 use Zel::Entry;
-use ZelTestSupport qw(perl_includes have_valgrind under_valgrind lost_blocks);
+use ZelTestSupport qw(have_valgrind perl_under_valgrind lost_blocks growth_kb);
 
 # The life the loops give each entry: made with a variable and a scroll
 # command, packed, edited, selected, drawn, given the focus and destroyed.
@@ -42,27 +41,18 @@ PERL
 eval $cycle;
 die $@ if $@;
 
-sub resident_kb {
-    open my $fh, '<', '/proc/self/statm' or return;
-    my (undef, $pages) = split ' ', <$fh>;
-    return $pages * 4;
-}
-
 subtest 'ten thousand entries' => sub {
-    plan skip_all => 'no /proc/self/statm' unless defined resident_kb();
     my $mw = Zel::MainWindow->new(-width => 200, -height => 100);
-    cycle($mw, 2000);
-    my $before = resident_kb();
-    cycle($mw, 10_000);
-    my $grown = resident_kb() - $before;
+    my $grown = growth_kb(sub { cycle($mw, @_) }, 2000, 10_000);
+    plan skip_all => 'no /proc/self/statm' unless defined $grown;
     cmp_ok($grown, '<', 512, "memory stays flat (grew by $grown KB)");
     $mw->destroy;
 };
 
 subtest 'under valgrind' => sub {
     plan skip_all => 'valgrind is not installed' unless have_valgrind();
-    my $script = File::Temp->new(SUFFIX => '.pl');
-    print $script "use strict; use warnings; use Zel; use Zel::Entry;\n", $cycle, <<'PERL';
+    my ($status, $out, undef, $report) =
+        perl_under_valgrind("use strict; use warnings; use Zel; use Zel::Entry;\n" . $cycle . <<'PERL');
 my $mw = Zel::MainWindow->new(-width => 200, -height => 100);
 cycle($mw, 200);
 
@@ -123,11 +113,6 @@ $mw->destroy;
 1 while Zel::DoOneEvent(Zel::DONT_WAIT());
 print "done\n";
 PERL
-    close $script;
-    my ($status, $out, undef, $report) =
-        under_valgrind(['--leak-check=full', '--show-leak-kinds=definite',
-                         '--errors-for-leak-kinds=none'],
-                       $^X, perl_includes(), $script->filename);
     is($status, 0, 'the program ends well, without memory errors');
     like($out, qr/^destroyed by its scroll command\ndestroyed by its variable\n/,
          'the scroll command and the variable got their entries');

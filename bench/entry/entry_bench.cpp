@@ -20,7 +20,9 @@
 
 #include "os2/zelos2.h"
 #include "bench/support/perl.h"
+#include "bench/support/platform.h"
 #include "ext/Entry/entry.h"
+#include "bench/support/widget.h"
 
 namespace {
 
@@ -28,33 +30,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kSeconds = 0.3;   /* of timed work per figure */
 constexpr int kBatch = 100;        /* inserts between display passes */
-
-void
-drain()
-{
-    while (Mox_DoOneEvent(DONT_WAIT) != 0) {
-    }
-}
-
-ZelEntry *
-makeEntry(Mox_Interp *interp, Zel_Window *mainWindow)
-{
-    Arg words[] = {LangStringArg("entry"), LangStringArg(".e")};
-    if (Zel_EntryCmd(mainWindow, interp, 2, words) != MOX_OK) {
-        fprintf(stderr, "entry: %s\n", Mox_GetResult(interp));
-        exit(1);
-    }
-    Zel_Window *winPtr = Zel_NameToWindow(interp, ".e", mainWindow);
-    Zel_MoveResizeWindow(winPtr, 0, 0, 200, 30);
-    Zel_MapWindow(winPtr);
-    drain();
-    for (ZelEventHandler *h = winPtr->handlers; h != NULL; h = h->next) {
-        if (h->proc == ZelKitHandleEvent) {
-            return (ZelEntry *)h->clientData;
-        }
-    }
-    exit(1);
-}
 
 /* Runs batches of kBatch steps on a value reset to `length` characters
  * before each batch (untimed), until kSeconds of steps; answers steps
@@ -87,12 +62,12 @@ insertRate(ZelEntry *entry, Mox_Interp *interp, const std::string &value, const 
     return batchRate(
         [&] {
             EntryReplaceValue(entry, value.c_str());
-            drain();
+            ZelBenchDrain();
         },
         [&] {
             ZelKitWidgetCmd(entry, interp, 4, words);
             if (++inserted % kBatch == 0) {
-                drain();
+                ZelBenchDrain();
             }
         });
 }
@@ -126,20 +101,10 @@ int
 main()
 {
     ZelBenchStartPerl();
-    if (ZelOS2DllInitTerm(NULLHANDLE, 0) != 1) {
-        fprintf(stderr, "the platform does not start\n");
-        return 1;
-    }
-    Mox_Interp *interp = Mox_CreateInterp();
-    Arg mainWords[] = {LangStringArg("MainWindow"), LangStringArg(".")};
-    if (ZelCreateFrame(NULL, interp, 2, mainWords, 1, "entrybench") != MOX_OK) {
-        fprintf(stderr, "no main window: %s\n", Mox_GetResult(interp));
-        return 1;
-    }
-    Zel_Window *mainWindow = Zel_MainWindow(interp);
-    Zel_GeometryRequest(mainWindow, 220, 40);
-    drain();
-    ZelEntry *entry = makeEntry(interp, mainWindow);
+    Mox_Interp *interp;
+    Zel_Window *mainWindow = ZelBenchMainWindow(&interp, "entrybench", 220, 40);
+    ZelEntry *entry = (ZelEntry *)ZelBenchWidget(Zel_EntryCmd, "entry", interp, mainWindow, ".e",
+                                                 200, 30);
 
     const int lengths[] = {1000, 10000, 100000};
     double atEnd[3], atStart[3], least[3];
