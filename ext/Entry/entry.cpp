@@ -233,6 +233,13 @@ deriveValues(ZelKitWidget *widgetPtr)
     entryPtr->zeroWidth = zeroWidth > 0 ? zeroWidth : 1;
 }
 
+/* The cursor stops blinking with the window. */
+void
+detachWindow(ZelKitWidget *widgetPtr)
+{
+    deleteBlinkTimer((ZelEntry *)widgetPtr);
+}
+
 /*
  * EntryFreeRecord --
  *
@@ -244,7 +251,6 @@ EntryFreeRecord(ZelKitWidget *widgetPtr)
 {
     ZelEntry *entryPtr = (ZelEntry *)widgetPtr;
 
-    deleteBlinkTimer(entryPtr);
     for (GC gc : {entryPtr->textGC, entryPtr->selectTextGC}) {
         if (gc != NULL) {
             Zel_FreeGC(widgetPtr->display, gc);
@@ -332,6 +338,7 @@ const ZelKitClass zelEntryClass = {
     .fetchSelection = EntrySelectionHandler,
     .selectionLost = EntrySelectionLost,
     .init = initRecord,
+    .detach = detachWindow,
 };
 
 int

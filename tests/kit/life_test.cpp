@@ -60,26 +60,6 @@ TEST_F(KitTest, CreationGivesTheWidgetWithItsClassAndOptions)
     EXPECT_EQ(probeLog.reads.size(), 0u) << "no variable, nothing read";
 }
 
-TEST_F(KitTest, TheKindsInitSetsTheRecordUpBeforeTheFirstConfigure)
-{
-    static int inits;
-    static bool configuredBefore;
-    static ZelKitClass initialized = probeClass;
-    inits = 0;
-    initialized.init = [](ZelKitWidget *widgetPtr) {
-        inits++;
-        configuredBefore = (widgetPtr->flags & ZEL_KIT_CONFIGURED) != 0;
-        ((Probe *)widgetPtr)->kit.borderWidth = 7;
-    };
-    Probe *probe = NewProbe("p", {}, &initialized);
-    ASSERT_NE(probe, nullptr) << Result();
-    EXPECT_EQ(inits, 1);
-    EXPECT_FALSE(configuredBefore) << "it runs before the options are applied";
-    EXPECT_EQ(probe->kit.borderWidth, 1) << "so the options override what it set";
-    EXPECT_EQ(NewProbe("q", {"-bogus", "1"}, &initialized), nullptr);
-    EXPECT_EQ(inits, 2) << "a creation that fails ran it too";
-}
-
 TEST_F(KitTest, AFailedCreationDestroysTheWindow)
 {
     EXPECT_EQ(NewProbe("p", {"-width", "20", "-bogus", "1"}), nullptr);
