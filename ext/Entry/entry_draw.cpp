@@ -114,33 +114,36 @@ drawEntry(ZelKitWidget *widgetPtr, Drawable drawable, unsigned what, ZelKitArea 
 
     if (selected) {
         int selFirst = entryPtr->selFirst > first ? entryPtr->selFirst : first;
-        selStart = EntryMeasure(entryPtr, text + first, selFirst - first, entryPtr->firstX, xBound,
-                           entryPtr->tabX, kPartial);
-        int bevel = entryPtr->selectBorderWidth;
+        selStart = EntryMeasure(entryPtr, text + first, selFirst - first, entryPtr->firstX,
+                                xBound, entryPtr->tabX, kPartial);
+        long long bevel = ZelKitClampCoord(entryPtr->selectBorderWidth);
         if (selStart - bevel < xBound) {
-            selEnd = EntryMeasure(entryPtr, text + selFirst, entryPtr->selLast - selFirst, selStart,
-                             xBound, entryPtr->tabX, kPartial);
-            Zel_Fill3DRectangle(winPtr, drawable, entryPtr->selectBorder, selStart - bevel,
-                                baseline - font->ascent - bevel, selEnd - selStart + 2 * bevel,
-                                textHeight + 2 * bevel, bevel, ZEL_RELIEF_RAISED);
+            selEnd = EntryMeasure(entryPtr, text + selFirst, entryPtr->selLast - selFirst,
+                                  selStart, xBound, entryPtr->tabX, kPartial);
+            Zel_Fill3DRectangle(winPtr, drawable, entryPtr->selectBorder,
+                                ZelKitClampCoord(selStart - bevel),
+                                ZelKitClampCoord(baseline - font->ascent - bevel),
+                                ZelKitClampCoord(selEnd - selStart + 2 * bevel),
+                                ZelKitClampCoord(textHeight + 2 * bevel), (int)bevel,
+                                ZEL_RELIEF_RAISED);
         }
     }
 
     if (entryPtr->cursorIndex >= first && entryPtr->state == zelNormalUid
         && (widgetPtr->flags & ZEL_KIT_GOT_FOCUS)) {
+        int width = entryPtr->insertWidth;
         int cursorX = EntryMeasure(entryPtr, text + first, entryPtr->cursorIndex - first,
-                              entryPtr->firstX, xBound + entryPtr->insertWidth, entryPtr->tabX,
-                              kPartial)
-                      - entryPtr->insertWidth / 2;
+                                   entryPtr->firstX, ZelKitClampCoord((long long)xBound + width),
+                                   entryPtr->tabX, kPartial)
+                      - width / 2;
         if (cursorX < xBound && (widgetPtr->flags & ZEL_ENTRY_CURSOR_ON)) {
             Zel_Fill3DRectangle(winPtr, drawable, entryPtr->insertBorder, cursorX,
-                                baseline - font->ascent, entryPtr->insertWidth, textHeight,
+                                baseline - font->ascent, width, textHeight,
                                 entryPtr->insertBorderWidth, ZEL_RELIEF_RAISED);
         } else if (cursorX < xBound && entryPtr->insertBorder == entryPtr->selectBorder) {
             /* Hidden inside a selection of the same colour: it leaves no mark. */
             Zel_Fill3DRectangle(winPtr, drawable, widgetPtr->border, cursorX,
-                                baseline - font->ascent, entryPtr->insertWidth, textHeight, 0,
-                                ZEL_RELIEF_FLAT);
+                                baseline - font->ascent, width, textHeight, 0, ZEL_RELIEF_FLAT);
         }
     }
 

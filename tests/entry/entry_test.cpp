@@ -176,6 +176,8 @@ TEST_F(EntryTest, HugeOptionsAndRequestsStayInRange)
         {{"-borderwidth", "-1073741824"}, {"scan", "dragto", "-2147483648"}},
         {{"-insertwidth", "2147483647", "-insertborderwidth", "2147483647"},
          {"scan", "dragto", "2147483647"}},
+        {{"-selectborderwidth", "1073741824"}, {"xview", "0"}},
+        {{"-selectborderwidth", "-1073741824", "-insertwidth", "-5"}, {"xview", "end"}},
         {{}, {"xview", "moveto", "1e300"}},
     };
     for (const ExtremeCase &c : cases) {
@@ -183,6 +185,8 @@ TEST_F(EntryTest, HugeOptionsAndRequestsStayInRange)
         ASSERT_NE(entry, nullptr) << Result();
         ASSERT_EQ(Command(entry, {"insert", "0", "a rather long text that does not fit"}), MOX_OK);
         ASSERT_EQ(Command(entry, {"scan", "mark", "0"}), MOX_OK);
+        ASSERT_EQ(Command(entry, {"selection", "range", "2", "20"}), MOX_OK);
+        SendEvent(entry, FocusIn, NotifyAncestor);
         ASSERT_EQ(Command(entry, c.request), MOX_OK) << Result();
         Drain();
         Zel_Window *winPtr = entry->kit.window;
