@@ -304,10 +304,9 @@ view ten times the distance from the mark, in widths of C<0>.
 
 =head1 ERRORS
 
-Method names may be abbreviated: C<b>, C<d>, C<g>, C<x> and two letters
-for C<cget>, C<configure>, C<icursor>, C<scan> and C<selection>, three
-for C<index> and C<insert>.  The options of C<selection> take one
-letter.  Wrong calls fail with:
+The option words of C<selection>, C<scan> and C<xview> may be
+abbreviated, those of C<selection> to one letter
+(C<< $entry->selection('r', 0, 3) >>).  Wrong calls fail with:
 
     bad option "...": must be bbox, cget, configure, delete, get, icursor, index, insert, scan, selection, or xview
     bad selection option "...": must be adjust, clear, from, present, range, or to
