@@ -7,37 +7,15 @@
  *	pass can cost: the stand-in making a pixmap of the window's size,
  *	filling it, copying it to the window and freeing it.
  */
-#include <stdio.h>
-
 #include "os2/zelos2.h"
 #include "bench/support/perl.h"
 #include "bench/support/platform.h"
 #include "ext/Scrollbar/scrollbar.h"
+#include "bench/support/widget.h"
 
 namespace {
 
 constexpr double kSeconds = 0.5; /* per measurement */
-
-/* The scrollbar, mapped at its size in a mapped main window. */
-ZelScrollbar *
-makeScrollbar(Mox_Interp *interp, Zel_Window *mainWindow, int width, int height)
-{
-    Arg words[] = {LangStringArg("scrollbar"), LangStringArg(".bar")};
-    if (Zel_ScrollbarCmd(mainWindow, interp, 2, words) != MOX_OK) {
-        fprintf(stderr, "scrollbar: %s\n", Mox_GetResult(interp));
-        exit(1);
-    }
-    Zel_Window *winPtr = Zel_NameToWindow(interp, ".bar", mainWindow);
-    Zel_MoveResizeWindow(winPtr, 0, 0, width, height);
-    Zel_MapWindow(winPtr);
-    ZelBenchDrain();
-    for (ZelEventHandler *h = winPtr->handlers; h != NULL; h = h->next) {
-        if (h->proc == ZelKitHandleEvent) {
-            return (ZelScrollbar *)h->clientData;
-        }
-    }
-    exit(1);
-}
 
 } // namespace
 
@@ -49,7 +27,8 @@ main()
     Zel_Window *mainWindow = ZelBenchMainWindow(&interp, "kitbench", 100, 420);
 
     const int width = 23, length = 400;
-    ZelScrollbar *bar = makeScrollbar(interp, mainWindow, width, length);
+    ZelScrollbar *bar = (ZelScrollbar *)ZelBenchWidget(Zel_ScrollbarCmd, "scrollbar", interp,
+                                                       mainWindow, ".bar", width, length);
     Arg setWords[] = {LangStringArg(".bar"), LangStringArg("set"), NULL, NULL};
     long step = 0;
     double passes = ZelBenchRate(kSeconds, [&] {

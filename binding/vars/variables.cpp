@@ -35,10 +35,13 @@ twoPartElement(pTHX_ SV *var, const char *part2, int create)
     return svp ? *svp : NULL;
 }
 
+/* The text is Latin-1 bytes: a scalar that held characters keeps its
+ * UTF-8 flag through sv_setpv, which would make the bytes UTF-8. */
 const char *
 storeText(pTHX_ SV *sv, const char *value)
 {
     sv_setpv(sv, value);
+    SvUTF8_off(sv);
     SvSETMAGIC(sv);
     return SvPV_nolen(sv);
 }

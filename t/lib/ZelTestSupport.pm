@@ -114,13 +114,6 @@ sub capture_stderr {
     return ($result, $error, slurp($file));
 }
 
-# The process's resident memory in KB, or undef where /proc does not say.
-sub resident_kb {
-    open my $fh, '<', '/proc/self/statm' or return;
-    my (undef, $pages) = split ' ', <$fh>;
-    return $pages * 4;
-}
-
 # The file's bytes.
 sub slurp {
     my ($file) = @_;
